@@ -1,0 +1,32 @@
+# Thin wrapper around CMake so that a new machine needs only `make play` and `make test`.
+JOBS    ?= $(shell nproc)
+RELEASE := build/release
+ASAN    := build/asan
+
+.PHONY: play test deps release asan bench clean
+
+deps:
+	@tools/install-deps
+
+release: deps
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS)
+
+asan: deps
+	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAULBAY_SANITIZE=ON -DHAULBAY_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
+
+play: deps
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS) --target haulbay
+	@$(RELEASE)/bin/haulbay $(ARGS)
+
+test: release asan
+	@cd $(RELEASE) && ctest --output-on-failure -j $(JOBS)
+	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	@for b in $(RELEASE)/bin/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

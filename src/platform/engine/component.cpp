@@ -1,0 +1,79 @@
+#include "platform/engine/component.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+
+namespace hb {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    refreshActive();
+}
+
+void Component::refreshActive() {
+    const bool want = enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy() &&
+                      owner_->scene().live();
+    if (want == active_) return;
+    active_ = want;
+    if (want) {
+        onEnable();
+        if (!started_ && active_) engine().queueStart(this);
+    } else {
+        onDisable();
+    }
+}
+
+void Component::runAwake() {
+    if (awoken_ || destroyed_) return;
+    awoken_ = true;
+    awake();
+}
+
+void Component::runStart() {
+    startQueued_ = false;
+    if (started_ || !active_ || destroyed_) return;
+    started_ = true;
+    start();
+}
+
+void Component::startRoutine(Routine routine) {
+    if (destroyed_ || !owner_ || !owner_->activeInHierarchy()) {
+        logLine("a routine was not started: its object is hidden or destroyed");
+        return;
+    }
+    engine().routines().start(this, std::move(routine));
+}
+
+void Component::stopAllRoutines() {
+    if (auto* e = Engine::current()) e->routines().cancel(this);
+}
+
+void Component::destroy() {
+    if (destroyed_ || !owner_) return;
+    GameObject& go = *owner_;
+    if (active_) {
+        active_ = false;
+        onDisable();
+    }
+    destroyed_ = true;
+    stopAllRoutines();
+    if (awoken_) onDestroy();
+    retire();
+    auto& list = go.components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == this) {
+            std::unique_ptr<Component> mine = std::move(*it);
+            list.erase(it);
+            go.scene().markOrderDirty();
+            go.scene().bury(std::move(mine)); // `this` stays valid until frame end
+            return;
+        }
+    }
+}
+
+} // namespace hb

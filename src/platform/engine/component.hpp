@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/object.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/routine.hpp"
+
+namespace hb {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+class Camera;
+struct TypeInfo;
+
+// Behaviour attached to a scene object. The scene owns it; others hold Ref<T>.
+//
+// Calls, all from the frame loop: awake (the first time the object is shown in the
+// hierarchy), onEnable/onDisable (whenever "enabled and shown" turns on or off),
+// start (once, before the first update), fixedUpdate/update/lateUpdate (while enabled
+// and shown), trigger and collision calls (also while disabled, as long as the object
+// is shown), onWillRender (per camera about to draw this object), onDestroy (once,
+// if awake ran).
+class Component : public Object {
+  public:
+    Component() = default;
+    ~Component() override;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onCollisionEnter(Collision&) {}
+    virtual void onWillRender(Camera&) {}
+    virtual void onDestroy() {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& id() const { return id_; }
+    const TypeInfo* type() const { return type_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled, on a shown object and not destroyed: what the frame calls need.
+    bool isActiveAndEnabled() const { return active_; }
+    bool destroyed() const { return destroyed_; }
+    bool started() const { return started_; }
+
+    // Starts a timed sequence owned by this component. It runs at once up to its first
+    // wait. It ends when the component is destroyed or its object hidden, or on
+    // stopAllRoutines; disabling the component leaves it running.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+
+    // Removes this component now (for lookups, refs and calls); freed at frame end.
+    void destroy();
+
+  private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Engine;
+    friend class SceneLoader;
+    void refreshActive();
+    void runStart();
+    void runAwake();
+
+    GameObject* owner_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    std::string id_;
+    bool enabled_ = true;
+    bool active_ = false;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+};
+
+} // namespace hb

@@ -1,0 +1,161 @@
+#include "platform/engine/engine.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+
+#include "platform/engine/console.hpp"
+#include "platform/engine/scene_loader.hpp"
+
+namespace hb {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8; // a slow frame must not spiral
+} // namespace
+
+double routineClockTime() { return g_current ? g_current->time() : 0.0; }
+uint64_t routineClockFrame() { return g_current ? g_current->frameCount() : 0; }
+
+Engine& engine() {
+    if (!g_current) {
+        std::fprintf(stderr, "haulbay: no engine is running\n");
+        std::abort();
+    }
+    return *g_current;
+}
+
+Engine* Engine::current() { return g_current; }
+
+Engine::Engine() : assetDir(HB_ASSET_DIR), console_(std::make_unique<Console>(*this)) {
+    previous_ = g_current;
+    g_current = this;
+    registerEngineCommands(*console_);
+}
+
+Engine::~Engine() {
+    if (scene_) {
+        forEachSystem([](System& s) { s.sceneUnloading(); });
+        scene_->shutDown();
+        scene_.reset();
+    }
+    routines_.cancelAll();
+    // Services go in reverse order of creation: later ones may use earlier ones.
+    while (!systems_.empty()) systems_.pop_back();
+    services_.clear();
+    g_current = previous_;
+}
+
+void Engine::addService(std::type_index t, std::unique_ptr<System> s) {
+    services_[t] = s.get();
+    auto pos = std::upper_bound(systems_.begin(), systems_.end(), s->priority(),
+                                [](int p, const std::unique_ptr<System>& x) { return p < x->priority(); });
+    systems_.insert(pos, std::move(s));
+}
+
+template <class F> void Engine::forEachSystem(F&& call) {
+    std::vector<System*> snap;
+    snap.reserve(systems_.size());
+    for (auto& s : systems_) snap.push_back(s.get());
+    for (System* s : snap) call(*s);
+}
+
+template <class F> void Engine::forEachActive(F&& call) {
+    if (!scene_) return;
+    std::vector<Component*> snap = scene_->componentsInOrder();
+    for (Component* c : snap)
+        if (c->isActiveAndEnabled() && c->started()) call(*c);
+}
+
+const std::string& Engine::activeSceneName() const {
+    static const std::string none;
+    return scene_ ? scene_->name() : none;
+}
+
+void Engine::queueStart(Component* c) {
+    if (c->startQueued_) return;
+    c->startQueued_ = true;
+    startQueue_.emplace_back(c);
+}
+
+void Engine::startPending() {
+    std::vector<Ref<Component>> pending;
+    pending.swap(startQueue_);
+    for (auto& r : pending)
+        if (Component* c = r.get()) c->runStart();
+}
+
+void Engine::runFrame(double dt) {
+    ++frame_;
+    deltaTime_ = static_cast<float>(dt * timeScale_);
+    time_ += dt * timeScale_; // summed in double so that long runs keep exact time
+
+    startPending();
+    forEachSystem([](System& s) { s.beginFrame(); });
+
+    accumulator_ += deltaTime_;
+    int steps = 0;
+    while (accumulator_ + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
+        inFixedStep_ = true;
+        forEachActive([](Component& c) { c.fixedUpdate(); });
+        forEachSystem([](System& s) { s.fixedStep(kFixedStep); });
+        inFixedStep_ = false;
+        forEachSystem([](System& s) { s.afterFixedStep(); });
+        accumulator_ -= kFixedStep;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, double(kFixedStep));
+
+    forEachSystem([](System& s) { s.uiEvents(); });
+    forEachActive([](Component& c) { c.update(); });
+    routines_.resumeDue(time_, frame_);
+    forEachActive([](Component& c) { c.lateUpdate(); });
+    forEachSystem([](System& s) { s.render(); });
+    routines_.resumeEndOfFrame(frame_);
+    forEachSystem([](System& s) { s.endFrame(); });
+
+    if (scene_) scene_->collectGarbage();
+    for (auto& hook : frameHooks_) hook();
+    if (!pendingScene_.empty()) {
+        std::string name;
+        name.swap(pendingScene_);
+        std::string error;
+        if (!loadSceneNow(name, &error)) logLine(error);
+    }
+}
+
+void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
+
+bool Engine::loadSceneNow(const std::string& name, std::string* error) {
+    if (!isValidSceneName(name)) {
+        if (error) *error = "bad scene name '" + name + "': use letters, digits, '_' and '-' only";
+        return false;
+    }
+    return loadSceneFile(assetDir / "scenes" / (name + ".json"), name, error);
+}
+
+bool Engine::loadSceneFile(const std::filesystem::path& file, const std::string& name,
+                           std::string* error) {
+    SceneLoader loader(assetDir);
+    std::string why;
+    std::unique_ptr<Scene> next = loader.load(file, name, why);
+    if (!next) {
+        if (error) *error = why;
+        return false;
+    }
+    replaceScene(std::move(next));
+    return true;
+}
+
+void Engine::replaceScene(std::unique_ptr<Scene> next) {
+    if (scene_) {
+        forEachSystem([](System& s) { s.sceneUnloading(); });
+        scene_->shutDown();
+    }
+    startQueue_.clear();
+    scene_ = std::move(next);
+    scene_->goLive();
+    forEachSystem([](System& s) { s.sceneLoaded(); });
+}
+
+} // namespace hb

@@ -1,0 +1,119 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/debug_log.hpp"
+#include "platform/engine/random.hpp"
+#include "platform/engine/routine.hpp"
+#include "platform/engine/scene.hpp"
+#include "platform/engine/system.hpp"
+
+namespace hb {
+
+class Console;
+
+// One frame, in this order:
+//  1. start pending components      2. systems' beginFrame (input)
+//  3. fixed steps of 0.02 s (at most 8 per frame): fixedUpdate, systems' fixedStep
+//     (one physics step), systems' afterFixedStep (trigger and collision events)
+//  4. systems' uiEvents (bound handlers)   5. update   6. due routines   7. lateUpdate
+//  8. systems' render (onWillRender, cameras, UI)   9. end-of-frame routines
+// 10. systems' endFrame, free what was destroyed, frame hooks, and a requested scene
+//     load replaces the scene; its first frame is the next one.
+// Every list is snapshotted before it is walked: what a phase creates starts later.
+class Engine {
+  public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    static Engine* current();
+
+    double time() const { return time_; }
+    // The frame time; inside fixedUpdate the fixed step.
+    float deltaTime() const { return inFixedStep_ ? kFixedStep : deltaTime_; }
+    static constexpr float kFixedStep = 0.02f;
+    float fixedDeltaTime() const { return kFixedStep; }
+    uint64_t frameCount() const { return frame_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+
+    Random& random() { return random_; }
+    DebugLog& log() { return log_; }
+    RoutineScheduler& routines() { return routines_; }
+    Console& console() { return *console_; }
+
+    template <class S> S& service() {
+        auto it = services_.find(typeid(S));
+        if (it != services_.end()) return static_cast<S&>(*it->second);
+        auto s = std::make_unique<S>();
+        S& ref = *s;
+        addService(typeid(S), std::move(s));
+        return ref;
+    }
+    template <class S> S* findService() const {
+        auto it = services_.find(typeid(S));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // Scenes. Names are letters, digits, '_' and '-'; files live in assetDir/scenes.
+    std::filesystem::path assetDir;
+    Scene* scene() { return scene_.get(); }
+    const std::string& activeSceneName() const;
+    // Loads at once, outside the frame. On failure the current scene stays and
+    // `error` says why.
+    bool loadSceneNow(const std::string& name, std::string* error = nullptr);
+    bool loadSceneFile(const std::filesystem::path& file, const std::string& name,
+                       std::string* error = nullptr);
+    // Asks for a load at the end of this frame (what the game's components call).
+    void loadScene(const std::string& name);
+    void reloadScene() { loadScene(activeSceneName()); }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+
+    void runFrame(double dt);
+    void runFrames(int n, double dt) {
+        for (int i = 0; i < n; ++i) runFrame(dt);
+    }
+
+    // Called at the end of every frame (the store's periodic flush, recording...).
+    void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    void queueStart(Component* c);
+
+  private:
+    void addService(std::type_index t, std::unique_ptr<System> s);
+    void replaceScene(std::unique_ptr<Scene> next);
+    void startPending();
+    template <class F> void forEachActive(F&& call);
+    template <class F> void forEachSystem(F&& call);
+
+    double time_ = 0.0;
+    float deltaTime_ = 0.0f;
+    float timeScale_ = 1.0f;
+    double accumulator_ = 0.0;
+    bool inFixedStep_ = false;
+    uint64_t frame_ = 0;
+    Random random_;
+    DebugLog log_;
+    RoutineScheduler routines_;
+    std::unique_ptr<Console> console_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    std::vector<Ref<Component>> startQueue_;
+    std::unordered_map<std::type_index, System*> services_;
+    std::vector<std::unique_ptr<System>> systems_; // in call order
+    std::vector<std::function<void()>> frameHooks_;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// The running engine; components use it for time, random numbers, the log and scenes.
+Engine& engine();
+
+} // namespace hb

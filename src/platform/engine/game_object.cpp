@@ -1,0 +1,140 @@
+#include "platform/engine/game_object.hpp"
+
+#include "platform/engine/debug_log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/scene.hpp"
+
+namespace hb {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), transform_(*this), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool shown) {
+    if (activeSelf_ == shown || destroyed_) return;
+    activeSelf_ = shown;
+    refreshHierarchy();
+}
+
+void GameObject::refreshHierarchy() {
+    const Transform* p = transform_.parent();
+    const bool now = !destroyed_ && activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    const bool changed = now != activeInHierarchy_;
+    activeInHierarchy_ = now;
+    if (changed && scene_->live()) {
+        // Snapshot: a call may add or remove components.
+        std::vector<Ref<Component>> comps;
+        for (auto& c : components_) comps.emplace_back(c.get());
+        for (auto& r : comps) {
+            Component* c = r.get();
+            if (!c) continue;
+            if (now) c->runAwake();
+            else engine().routines().cancel(c); // a hidden object's routines end
+            if (r) c->refreshActive();
+        }
+    }
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* t : transform_.children()) kids.emplace_back(&t->gameObject());
+    for (auto& k : kids)
+        if (k) k->refreshHierarchy();
+}
+
+Component* GameObject::getComponent(const TypeInfo& type) const {
+    for (auto& c : components_)
+        if (!c->destroyed() && type.isInstance(*c)) return c.get();
+    return nullptr;
+}
+
+Component* GameObject::getComponent(std::string_view typeName) const {
+    const TypeInfo* t = TypeRegistry::instance().find(std::string(typeName));
+    return t ? getComponent(*t) : nullptr;
+}
+
+Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo& type) {
+    c->owner_ = this;
+    c->type_ = &type;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    scene_->markOrderDirty();
+    return raw;
+}
+
+Component* GameObject::addComponent(const TypeInfo& type) {
+    if (!type.create || destroyed_) return nullptr;
+    Component* c = attach(type.create(), type);
+    if (scene_->live() && activeInHierarchy_) {
+        c->runAwake();
+        c->refreshActive();
+    }
+    return c;
+}
+
+void GameObject::sendMessage(std::string_view message, const Value& arg) {
+    std::vector<Ref<Component>> comps;
+    for (auto& c : components_) comps.emplace_back(c.get());
+    const std::string name(message);
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (!c || !c->type()) continue;
+        if (const HandlerInfo* h = c->type()->message(name)) {
+            bool ok = true;
+            Value v = detail::normalizeArg(h->arg, arg, ok);
+            if (ok) h->call(*c, v);
+            else logLine("message " + name + " to " + name_ + " has the wrong argument; ignored");
+        }
+    }
+}
+
+void GameObject::destroy() {
+    if (destroyed_) return;
+    // Children first, so that no child outlives its parent's calls.
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* t : transform_.children()) kids.emplace_back(&t->gameObject());
+    for (auto& k : kids)
+        if (k) k->destroy();
+
+    std::vector<Ref<Component>> comps;
+    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& r : comps)
+        if (Component* c = r.get(); c && c->active_) {
+            c->active_ = false;
+            c->onDisable();
+        }
+    destroyed_ = true;
+    activeInHierarchy_ = false;
+    for (auto& c : components_) {
+        if (c->destroyed_) continue;
+        c->destroyed_ = true;
+        if (Engine::current()) engine().routines().cancel(c.get());
+        if (c->awoken_) c->onDestroy();
+        c->retire();
+    }
+    retire();
+    if (transform_.parent()) {
+        transform_.parent()->gameObject().scene_->markOrderDirty();
+        transform_.detachFromParent();
+    } else {
+        scene_->removeRoot(this);
+    }
+    scene_->bury(scene_->takeObject(this));
+}
+
+void GameObject::beforeReparent() {
+    if (!transform_.parent()) scene_->removeRoot(this);
+}
+
+void GameObject::afterReparent() {
+    if (!transform_.parent()) scene_->addRoot(this);
+    scene_->markOrderDirty();
+    refreshHierarchy();
+}
+
+int GameObject::rootIndex() const {
+    const auto& r = scene_->roots();
+    for (size_t i = 0; i < r.size(); ++i)
+        if (r[i] == this) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace hb

@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/game_object.hpp"
+
+namespace hb {
+
+// Owns every object and component of one loaded scene. Lookups see shown objects only
+// and return the first in scene order: depth first, in file order.
+class Scene {
+  public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool live() const { return live_; }
+
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+    // Scene order, destroyed objects left out; rebuilt lazily after changes.
+    const std::vector<GameObject*>& objectsInOrder();
+    const std::vector<Component*>& componentsInOrder();
+
+    GameObject* findByName(std::string_view name);
+    GameObject* findWithTag(std::string_view tag);
+    std::vector<GameObject*> findAllWithTag(std::string_view tag);
+    // "/Root/Child/Leaf" by names, hidden objects included (paths are explicit).
+    GameObject* findByPath(std::string_view path);
+    Object* findById(const std::string& id) const;
+    template <class T> T* findObjectOfType() {
+        for (GameObject* g : objectsInOrder())
+            if (g->activeInHierarchy())
+                if (auto* t = g->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> findObjectsOfType() {
+        std::vector<T*> out;
+        for (GameObject* g : objectsInOrder())
+            if (g->activeInHierarchy())
+                for (T* t : g->getComponents<T>()) out.push_back(t);
+        return out;
+    }
+    Component* findComponentOfType(const TypeInfo& type);
+
+    void registerId(const std::string& id, Object* o) { ids_[id] = Ref<Object>(o); }
+
+    // Lifecycle: the loader builds a scene off-line, then the engine makes it live
+    // (awake and onEnable in scene order) or throws it away without any calls.
+    void goLive();
+    void shutDown();
+    // Frees what was destroyed this frame.
+    void collectGarbage();
+
+    void markOrderDirty() { orderDirty_ = true; }
+    void bury(std::unique_ptr<GameObject> g);
+    void bury(std::unique_ptr<Component> c);
+    std::unique_ptr<GameObject> takeObject(GameObject* g);
+    void removeRoot(GameObject* g);
+    void addRoot(GameObject* g);
+
+  private:
+    std::string name_;
+    bool live_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::unordered_map<std::string, Ref<Object>> ids_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    bool orderDirty_ = true;
+    std::vector<GameObject*> order_;
+    std::vector<Component*> componentOrder_;
+};
+
+} // namespace hb

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/engine/engine.hpp"
+
+namespace hb {
+
+// Collects what players do to controls and delivers it in the frame's UI-events
+// phase, so that handlers always run at the same point of the frame.
+class UiSystem : public System {
+  public:
+    int priority() const override { return 100; }
+    // `fire` runs in the next UI-events phase if `source` is still alive then.
+    void post(Component& source, std::function<void()> fire);
+    void uiEvents() override;
+    void sceneUnloading() override { queue_.clear(); }
+    size_t pending() const { return queue_.size(); }
+
+    // Drawers registered by the presentation layer (ImGui overlay), called in render.
+    std::vector<std::function<void()>> overlays;
+
+  private:
+    struct Event {
+        Ref<Component> source;
+        std::function<void()> fire;
+    };
+    std::vector<Event> queue_;
+};
+
+} // namespace hb

@@ -1,0 +1,30 @@
+#include "platform/ui/widget.hpp"
+
+#include <algorithm>
+
+namespace hb {
+
+ScreenRect Widget::canvasRect(glm::vec2 canvas) const {
+    ScreenRect parent{{0, 0}, canvas};
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* w = t->gameObject().getComponent<Widget>()) {
+            parent = w->canvasRect(canvas);
+            break;
+        }
+    const glm::vec2 at = parent.min + anchor * parent.size() + position;
+    const glm::vec2 lo = at - pivot * size;
+    return {lo, lo + size};
+}
+
+float Widget::canvasScale(glm::vec2 window) {
+    if (window.x <= 0 || window.y <= 0) return 1.0f;
+    return std::min(window.x / kReferenceWidth, window.y / kReferenceHeight);
+}
+
+ScreenRect Widget::screenRect(glm::vec2 window) const {
+    const float s = canvasScale(window);
+    const ScreenRect r = canvasRect(window / s);
+    return {r.min * s, r.max * s};
+}
+
+} // namespace hb

@@ -1,0 +1,93 @@
+// Haulbay: the desktop game, and the same game headless for scripts and replays.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/register_all.hpp"
+#include "core/PrefsStore.hpp"
+#include "platform/engine/console.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string data;
+    std::string assets;
+    std::string scene = "giris";
+    uint64_t seed = 1;
+    int frames = 600;
+};
+
+int runScript(hb::Engine& engine, const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "error: line 0: cannot read the script " << file << "\n";
+        return 2;
+    }
+    return engine.console().runScript(in, std::cout, std::cerr);
+}
+
+int runHeadless(hb::Engine& engine, const Options& o) {
+    std::string error;
+    if (!engine.loadSceneNow(o.scene, &error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    for (int i = 0; i < o.frames && !engine.quitRequested(); ++i) engine.runFrame(1.0 / 60.0);
+    std::cout << "ran " << o.frames << " frames of '" << engine.activeSceneName() << "' headless\n";
+    return 0;
+}
+
+void openStore(const Options& o) {
+    std::string notice;
+    const auto path = o.data.empty() ? hb::PrefsStore::DefaultPath() : std::filesystem::path(o.data);
+    auto store = hb::PrefsStore::Open(path, &notice);
+    if (!notice.empty()) std::cerr << notice << "\n";
+    if (store) hb::PrefsStore::Install(std::move(store));
+    else std::cerr << "player data at " << path.string() << " cannot be opened; this run keeps it in memory only\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"Haulbay - park the truck in the bay"};
+    cli.add_flag("--headless", o.headless, "run without a window or sound");
+    cli.add_option("--script", o.script, "run console commands from FILE (implies --headless)");
+    cli.add_option("--data", o.data, "player data file (default: the player's data folder)");
+    cli.add_option("--assets", o.assets, "folder holding scenes/, prefabs/ and settings.json");
+    cli.add_option("--scene", o.scene, "first scene");
+    cli.add_option("--seed", o.seed, "seed of the random source");
+    cli.add_option("--frames", o.frames, "frames to run headless without a script");
+    CLI11_PARSE(cli, argc, argv);
+
+    hb::registerAllTypes();
+    hb::Engine engine;
+    if (!o.assets.empty()) engine.assetDir = o.assets;
+    engine.random().setSeed(o.seed);
+    hb::registerAllCommands(engine.console());
+
+    // A script opens its own data file with `data`; everything else opens it now.
+    if (o.script.empty() || !o.data.empty()) openStore(o);
+    // The periodic flush follows the wall clock, so that it goes on while the game is paused.
+    const auto began = std::chrono::steady_clock::now();
+    engine.addFrameHook([began] {
+        const std::chrono::duration<double> up = std::chrono::steady_clock::now() - began;
+        hb::PrefsStore::Get().flushIfDue(up.count());
+    });
+
+    int code = 0;
+    if (!o.script.empty()) {
+        code = runScript(engine, o.script);
+    } else {
+        if (!o.headless) std::cout << "haulbay: the window is not available in this build; running headless\n";
+        code = runHeadless(engine, o);
+    }
+    hb::PrefsStore::Get().Flush();
+    return code;
+}

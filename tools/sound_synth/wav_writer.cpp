@@ -1,0 +1,49 @@
+#include "wav_writer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+
+namespace synth {
+namespace {
+
+void put16(std::ofstream& out, std::uint16_t v) {
+    const char b[2] = {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
+    out.write(b, 2);
+}
+
+void put32(std::ofstream& out, std::uint32_t v) {
+    const char b[4] = {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
+                       static_cast<char>((v >> 16) & 0xff), static_cast<char>(v >> 24)};
+    out.write(b, 4);
+}
+
+} // namespace
+
+bool writeWav16Mono(const std::string& path, const std::vector<float>& samples, int sampleRate) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    put32(out, 36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    put32(out, 16);
+    put16(out, 1); // PCM
+    put16(out, 1); // mono
+    put32(out, static_cast<std::uint32_t>(sampleRate));
+    put32(out, static_cast<std::uint32_t>(sampleRate) * 2);
+    put16(out, 2);
+    put16(out, 16);
+    out.write("data", 4);
+    put32(out, dataBytes);
+    for (float s : samples) {
+        float clamped = std::clamp(s, -1.0f, 1.0f);
+        auto v = static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
+        put16(out, static_cast<std::uint16_t>(v));
+    }
+    return static_cast<bool>(out);
+}
+
+} // namespace synth

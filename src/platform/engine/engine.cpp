@@ -136,6 +136,7 @@ bool Engine::loadSceneNow(const std::string& name, std::string* error) {
 
 bool Engine::loadSceneFile(const std::filesystem::path& file, const std::string& name,
                            std::string* error) {
+    for (auto& hook : loadHooks_) hook(name);
     SceneLoader loader(assetDir);
     std::string why;
     std::unique_ptr<Scene> next = loader.load(file, name, why);

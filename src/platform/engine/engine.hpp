@@ -81,6 +81,8 @@ class Engine {
 
     // Called at the end of every frame (the store's periodic flush, recording...).
     void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+    // Called with the scene's name just before a scene file is read (loading screens).
+    void addLoadHook(std::function<void(const std::string&)> hook) { loadHooks_.push_back(std::move(hook)); }
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -109,6 +111,7 @@ class Engine {
     std::unordered_map<std::type_index, System*> services_;
     std::vector<std::unique_ptr<System>> systems_; // in call order
     std::vector<std::function<void()>> frameHooks_;
+    std::vector<std::function<void(const std::string&)>> loadHooks_;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };

@@ -6,16 +6,23 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/desktop_runner.hpp"
 #include "app/register_all.hpp"
+#include "app/recorder.hpp"
+#include "app/replay.hpp"
 #include "core/PrefsStore.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/ui/ui_renderer.hpp"
 
 namespace {
 
 struct Options {
     bool headless = false;
     std::string script;
+    std::string replay;
+    std::string record;
     std::string data;
     std::string assets;
     std::string scene = "giris";
@@ -59,6 +66,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Haulbay - park the truck in the bay"};
     cli.add_flag("--headless", o.headless, "run without a window or sound");
     cli.add_option("--script", o.script, "run console commands from FILE (implies --headless)");
+    cli.add_option("--replay", o.replay, "play a recorded run from FILE headless and print its outcome");
+    cli.add_option("--record", o.record, "write the run played in the window to FILE as a replay");
     cli.add_option("--data", o.data, "player data file (default: the player's data folder)");
     cli.add_option("--assets", o.assets, "folder holding scenes/, prefabs/ and settings.json");
     cli.add_option("--scene", o.scene, "first scene");
@@ -73,7 +82,8 @@ int main(int argc, char** argv) {
     hb::registerAllCommands(engine.console());
 
     // A script opens its own data file with `data`; everything else opens it now.
-    if (o.script.empty() || !o.data.empty()) openStore(o);
+    const bool scripted = !o.script.empty() || !o.replay.empty();
+    if (!scripted || !o.data.empty()) openStore(o);
     // The periodic flush follows the wall clock, so that it goes on while the game is paused.
     const auto began = std::chrono::steady_clock::now();
     engine.addFrameHook([began] {
@@ -81,13 +91,45 @@ int main(int argc, char** argv) {
         hb::PrefsStore::Get().flushIfDue(up.count());
     });
 
+    // Headless screenshots show the interface too: its drawer starts with the first
+    // offscreen frame and goes before the GL context does.
+    std::unique_ptr<hb::UiRenderer> offscreenUi;
+    bool offscreenUiFailed = false;
+    hb::RenderSystem& render = engine.service<hb::RenderSystem>();
+    render.overlays.push_back([&] {
+        if (!engine.scene() || offscreenUiFailed) return;
+        if (!offscreenUi) {
+            offscreenUi = std::make_unique<hb::UiRenderer>(engine);
+            std::string error;
+            if (!offscreenUi->init(&error)) {
+                hb::logLine("the interface cannot be drawn offscreen: " + error);
+                offscreenUi.reset();
+                offscreenUiFailed = true;
+                return;
+            }
+        }
+        offscreenUi->drawUi(*engine.scene(), {render.screenWidth(), render.screenHeight()});
+    });
+
     int code = 0;
-    if (!o.script.empty()) {
+    if (!o.replay.empty()) {
+        code = hb::playReplay(engine, o.replay, std::cout, std::cerr);
+    } else if (!o.script.empty()) {
         code = runScript(engine, o.script);
-    } else {
-        if (!o.headless) std::cout << "haulbay: the window is not available in this build; running headless\n";
+    } else if (o.headless) {
         code = runHeadless(engine, o);
+    } else {
+        std::string why;
+        hb::Recorder recorder;
+        if (!o.record.empty() && !recorder.open(o.record, engine, o.seed, o.scene))
+            std::cerr << "haulbay: cannot write the recording to " << o.record << "\n";
+        if (!hb::runDesktop(engine, o.scene, code, &why, recorder.active() ? &recorder : nullptr)) {
+            std::cout << "haulbay: no window (" << why << "); running headless instead\n";
+            code = runHeadless(engine, o);
+        }
     }
+    render.overlays.clear();
+    offscreenUi.reset();
     hb::PrefsStore::Get().Flush();
     return code;
 }

@@ -49,12 +49,16 @@ void T_Money::awake() {
 void T_Money::update() {
     totalMoney = stored();
     // Developer shortcuts, on any machine with a keyboard.
-    if (input().getKeyDown("H")) PrefsStore::Get().EraseAll();
-    if (input().getKeyDown("E")) store(static_cast<long long>(stored()) + 1000000);
+    if (input().getKeyDown("H"))
+        PrefsStore::Get().EraseAll();
+    if (input().getKeyDown("E"))
+        store(static_cast<long long>(stored()) + 1000000);
     UpdateDisplay();
 }
 
-int T_Money::stored() const { return PrefsStore::Get().ReadInt(totalMoneyKey); }
+int T_Money::stored() const {
+    return PrefsStore::Get().ReadInt(totalMoneyKey);
+}
 
 // The store holds a signed 32-bit balance: a credit past its top keeps the top rather
 // than wrapping round to a large debt.
@@ -65,32 +69,61 @@ void T_Money::store(long long value) {
 
 void T_Money::credit(int amount, bool redraw) {
     store(static_cast<long long>(stored()) + amount);
-    if (redraw) UpdateDisplay();
+    if (redraw)
+        UpdateDisplay();
 }
 
 void T_Money::debit(int amount, bool redrawEvenIfRefused) {
     const int balance = stored();
-    if (balance >= amount) store(static_cast<long long>(balance) - amount);
-    if (redrawEvenIfRefused) UpdateDisplay();
+    if (balance >= amount)
+        store(static_cast<long long>(balance) - amount);
+    if (redrawEvenIfRefused)
+        UpdateDisplay();
 }
 
-void T_Money::bir() { credit(500, true); }
-void T_Money::elli() { credit(50000, true); }
-void T_Money::yuzellik() { credit(150000, true); }
-void T_Money::ikiyuzelli() { credit(250000, true); }
-void T_Money::ucyuz() { credit(300000, true); }
-void T_Money::besyuz() { credit(500000, true); }
-void T_Money::birmilyon() { credit(1000000, true); }
-void T_Money::gunluk() { credit(500, false); }
-void T_Money::rastgele() { credit(engine().random().range(1000, 2000), false); }
-void T_Money::yuzelli() { credit(150000, false); }
-void T_Money::boya() { debit(50, true); }
-void T_Money::kazass() { debit(150, false); }
-void T_Money::hgspara() { debit(150, false); }
+void T_Money::bir() {
+    credit(500, true);
+}
+void T_Money::elli() {
+    credit(50000, true);
+}
+void T_Money::yuzellik() {
+    credit(150000, true);
+}
+void T_Money::ikiyuzelli() {
+    credit(250000, true);
+}
+void T_Money::ucyuz() {
+    credit(300000, true);
+}
+void T_Money::besyuz() {
+    credit(500000, true);
+}
+void T_Money::birmilyon() {
+    credit(1000000, true);
+}
+void T_Money::gunluk() {
+    credit(500, false);
+}
+void T_Money::rastgele() {
+    credit(engine().random().range(1000, 2000), false);
+}
+void T_Money::yuzelli() {
+    credit(150000, false);
+}
+void T_Money::boya() {
+    debit(50, true);
+}
+void T_Money::kazass() {
+    debit(150, false);
+}
+void T_Money::hgspara() {
+    debit(150, false);
+}
 
 void T_Money::SetMoney(int value) {
-    const long long next = std::clamp<long long>(static_cast<long long>(totalMoney) + value,
-                                                 INT_MIN, INT_MAX);
+    const long long next =
+        std::clamp<long long>(static_cast<long long>(totalMoney) + value, INT_MIN, INT_MAX);
     totalMoney = static_cast<int>(next);
     UpdateDisplay();
     store(totalMoney);
@@ -108,14 +141,15 @@ void T_Money::PlayAudio(int id) {
 
 std::string T_Money::formatBalance(int balance, const std::locale& locale) {
     std::string digits = std::to_string(balance);
-    if (balance <= 50) return digits;
+    if (balance <= 50)
+        return digits;
 
     const auto& punct = std::use_facet<std::numpunct<char>>(locale);
     std::string grouping = punct.grouping();
     char separator = punct.thousands_sep();
     // The C locale does not group at all; like the invariant culture, group by threes.
     if (grouping.empty() || grouping[0] <= 0 || grouping[0] == CHAR_MAX) {
-        grouping = "\3";
+        grouping.assign(1, '\3');
         separator = ',';
     }
     std::string out;

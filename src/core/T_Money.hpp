@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/audio/sound_clip.hpp"
-#include "platform/engine/schema.hpp"
+#include "platform/engine/game_object.hpp"
 #include "platform/kit/sensors/kit_wallet.hpp"
 #include "platform/kit/sensors/missing_refs.hpp"
 

@@ -1,8 +1,11 @@
 #pragma once
 // How each field type is read from scene JSON, read and written as console text.
 // JSON access stays in field_traits.cpp so that component files need only json_fwd.
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -10,6 +13,11 @@
 #include "platform/engine/ref.hpp"
 
 namespace hb {
+
+// A fault in configuration data; `what` is the bare reason, the loader adds where.
+struct FieldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class GameObject;
 class Component;

@@ -12,16 +12,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/field_traits.hpp"
 #include "platform/engine/value.hpp"
 
 namespace hb {
 
 class GameObject;
 
-// A fault in configuration data; `what` is the bare reason, the loader adds where.
-struct FieldError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // Turns a reference text (a scene id in files, an object path on the console) into
 // the object or component it names; null when nothing has that name.
@@ -175,11 +172,7 @@ class TypeRegistry {
     std::unordered_map<std::type_index, TypeInfo*> byCpp_;
 };
 
-} // namespace hb
 
-#include "platform/engine/field_traits.hpp"
-
-namespace hb {
 
 template <class C>
 template <class B, class V>

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
+#include "platform/ui/ui_interaction.hpp"
 
 namespace hb {
 
@@ -14,10 +15,16 @@ class UiSystem : public System {
     // `fire` runs in the next UI-events phase if `source` is still alive then.
     void post(Component& source, std::function<void()> fire);
     void uiEvents() override;
-    void sceneUnloading() override { queue_.clear(); }
+    // Draws the overlays after everything else has rendered.
+    void render() override;
+    void sceneUnloading() override;
     size_t pending() const { return queue_.size(); }
 
+    // Pointer and keyboard state of the controls (fed by the window's events).
+    UiInteraction& interaction() { return interaction_; }
+
     // Drawers registered by the presentation layer (ImGui overlay), called in render.
+    // Headless runs register none.
     std::vector<std::function<void()>> overlays;
 
   private:
@@ -26,6 +33,7 @@ class UiSystem : public System {
         std::function<void()> fire;
     };
     std::vector<Event> queue_;
+    UiInteraction interaction_;
 };
 
 } // namespace hb

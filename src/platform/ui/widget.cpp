@@ -17,7 +17,8 @@ ScreenRect Widget::canvasRect(glm::vec2 canvas) const {
 }
 
 float Widget::canvasScale(glm::vec2 window) {
-    if (window.x <= 0 || window.y <= 0) return 1.0f;
+    if (window.x <= 0 || window.y <= 0)
+        return 1.0f;
     return std::min(window.x / kReferenceWidth, window.y / kReferenceHeight);
 }
 
@@ -25,6 +26,13 @@ ScreenRect Widget::screenRect(glm::vec2 window) const {
     const float s = canvasScale(window);
     const ScreenRect r = canvasRect(window / s);
     return {r.min * s, r.max * s};
+}
+
+ScreenRect Widget::touchRect(glm::vec2 window) const {
+    ScreenRect r = screenRect(window);
+    const glm::vec2 least(kMinTouchSize * canvasScale(window));
+    const glm::vec2 grow = glm::max(least - r.size(), glm::vec2(0.0f)) * 0.5f;
+    return {r.min - grow, r.max + grow};
 }
 
 } // namespace hb

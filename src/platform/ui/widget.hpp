@@ -9,7 +9,9 @@ namespace hb {
 struct ScreenRect {
     glm::vec2 min{0.0f}, max{0.0f};
     glm::vec2 size() const { return max - min; }
-    bool contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < max.x && p.y < max.y; }
+    bool contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x < max.x && p.y < max.y;
+    }
 };
 
 // Base of every on-screen control. Laid out against a 1920x1080 reference canvas:
@@ -21,6 +23,9 @@ class Widget : public Component {
   public:
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
+    // The smallest area a finger can hit reliably, in reference pixels: controls drawn
+    // smaller still take touches over this much around their centre.
+    static constexpr float kMinTouchSize = 90.0f;
 
     glm::vec2 anchor{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
@@ -44,6 +49,8 @@ class Widget : public Component {
     ScreenRect canvasRect(glm::vec2 canvas) const;
     // Rectangle in window pixels.
     ScreenRect screenRect(glm::vec2 window) const;
+    // screenRect grown to at least kMinTouchSize (scaled) on each side, same centre.
+    ScreenRect touchRect(glm::vec2 window) const;
     static float canvasScale(glm::vec2 window);
     static glm::vec2 canvasSize(glm::vec2 window) { return window / canvasScale(window); }
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/ui_system.hpp"
+#include "platform/ui/ui_text.hpp"
 
 namespace hb {
 
@@ -13,9 +14,11 @@ template <class W> void notify(W& w, Bindings W::*list, Value v) {
     W* self = &w;
     Ref<Component> ref(&w);
     engine().service<UiSystem>().post(w, [ref, self, list, v] {
-        if (!ref) return;
+        if (!ref)
+            return;
         const Bindings copy = self->*list; // a handler may change the list
-        for (const Binding& b : copy) b.invoke(v);
+        for (const Binding& b : copy)
+            b.invoke(v);
     });
 }
 
@@ -26,7 +29,10 @@ bool usable(const Component& c, bool interactable) {
 
 void Label::describe(Schema<Label>& s) {
     Widget::describe(s);
-    s.field("text", &Label::text).field("fontSize", &Label::fontSize).field("alignment", &Label::alignment).field("bold", &Label::bold);
+    s.field("text", &Label::text)
+        .field("fontSize", &Label::fontSize)
+        .field("alignment", &Label::alignment)
+        .field("bold", &Label::bold);
 }
 
 void Image::describe(Schema<Image>& s) {
@@ -50,32 +56,48 @@ void Button::describe(Schema<Button>& s) {
 
 Label* Button::label() const {
     for (Transform* t : transform().children())
-        if (auto* l = t->gameObject().getComponent<Label>()) return l;
+        if (auto* l = t->gameObject().getComponent<Label>())
+            return l;
     return nullptr;
 }
 
 bool Button::click() {
-    if (!usable(*this, interactable)) return false;
+    if (!usable(*this, interactable))
+        return false;
+    if (clickObserver) clickObserver(*this);
     notify(*this, &Button::onClick, Value{});
     return true;
 }
 
 void Button::setHeld(bool down) {
-    if (down == held_) return;
-    if (down && !usable(*this, interactable)) return;
+    if (down == held_)
+        return;
+    if (down && !usable(*this, interactable))
+        return;
     held_ = down;
+    if (holdObserver) holdObserver(*this, down);
     notify(*this, down ? &Button::onPointerDown : &Button::onPointerUp, Value{down});
 }
 
 void Toggle::describe(Schema<Toggle>& s) {
     Widget::describe(s);
-    s.field("isOn", &Toggle::isOn).field("interactable", &Toggle::interactable).field("onValueChanged", &Toggle::onValueChanged);
+    s.field("isOn", &Toggle::isOn)
+        .field("interactable", &Toggle::interactable)
+        .field("onValueChanged", &Toggle::onValueChanged);
 }
 
 void Toggle::setIsOn(bool on) {
-    if (on == isOn) return;
+    if (on == isOn)
+        return;
     isOn = on;
     notify(*this, &Toggle::onValueChanged, Value{on});
+}
+
+bool Toggle::click() {
+    if (!usable(*this, interactable))
+        return false;
+    setIsOn(!isOn);
+    return true;
 }
 
 void Slider::describe(Schema<Slider>& s) {
@@ -90,19 +112,43 @@ void Slider::describe(Schema<Slider>& s) {
 
 float Slider::clampValue(float v) const {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
-    if (!std::isfinite(v)) v = lo;
+    if (!std::isfinite(v))
+        v = lo;
     v = std::clamp(v, lo, hi);
     return wholeNumbers ? std::round(v) : v;
 }
 
 void Slider::setValue(float v) {
     v = clampValue(v);
-    if (v == value) return;
+    if (v == value)
+        return;
     value = v;
     notify(*this, &Slider::onValueChanged, Value{v});
 }
 
-void Slider::setValueWithoutNotify(float v) { value = clampValue(v); }
+void Slider::setValueWithoutNotify(float v) {
+    value = clampValue(v);
+}
+
+bool Slider::slideTo(float v) {
+    if (!usable(*this, interactable))
+        return false;
+    setValue(v);
+    return true;
+}
+
+float Slider::valueAt(float t) const {
+    if (!std::isfinite(t))
+        t = 0.0f;
+    return clampValue(minValue + std::clamp(t, 0.0f, 1.0f) * (maxValue - minValue));
+}
+
+float Slider::fraction() const {
+    if (maxValue == minValue)
+        return 0.0f;
+    const float t = (value - minValue) / (maxValue - minValue);
+    return std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f;
+}
 
 void Dropdown::describe(Schema<Dropdown>& s) {
     Widget::describe(s);
@@ -119,7 +165,21 @@ void Dropdown::setValueWithoutNotify(int index) {
 void Dropdown::setValue(int index) {
     const int before = value;
     setValueWithoutNotify(index);
-    if (value != before) notify(*this, &Dropdown::onValueChanged, Value{value});
+    if (value != before)
+        notify(*this, &Dropdown::onValueChanged, Value{value});
+}
+
+bool Dropdown::choose(int index) {
+    if (!usable(*this, interactable))
+        return false;
+    setValue(index);
+    return true;
+}
+
+std::string Dropdown::captionText() const {
+    if (value < 0 || value >= static_cast<int>(options.size()))
+        return {};
+    return options[static_cast<size_t>(value)];
 }
 
 void InputField::describe(Schema<InputField>& s) {
@@ -133,36 +193,14 @@ void InputField::describe(Schema<InputField>& s) {
         .field("onEndEdit", &InputField::onEndEdit);
 }
 
-namespace {
-// Keeps whole, valid UTF-8 characters that are not control characters.
-std::string cleanTyped(const std::string& in, int limit) {
-    std::string out;
-    int chars = 0;
-    for (size_t i = 0; i < in.size();) {
-        const unsigned char c = static_cast<unsigned char>(in[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        bool ok = len > 0 && i + len <= in.size();
-        for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(in[i + k]) >> 6) == 2;
-        if (!ok) {
-            ++i;
-            continue;
-        }
-        if (len == 1 && (c < 0x20 || c == 0x7f)) {
-            ++i;
-            continue;
-        }
-        if (limit > 0 && chars >= limit) break;
-        out.append(in, i, len);
-        ++chars;
-        i += len;
-    }
-    return out;
+bool InputField::usable() const {
+    return hb::usable(*this, interactable);
 }
-} // namespace
 
 void InputField::type(const std::string& typed) {
-    if (!usable(*this, interactable)) return;
-    const std::string clean = cleanTyped(typed, characterLimit);
+    if (!usable())
+        return;
+    const std::string clean = cleanTypedText(typed, characterLimit);
     if (clean != text) {
         text = clean;
         notify(*this, &InputField::onValueChanged, Value{text});
@@ -170,7 +208,8 @@ void InputField::type(const std::string& typed) {
 }
 
 void InputField::endEdit() {
-    if (!usable(*this, interactable)) return;
+    if (!usable())
+        return;
     notify(*this, &InputField::onEndEdit, Value{text});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The controls a scene can place on screen. Each is a component, so it is shown,
 // hidden and found like any other; drawing is the UI system's business.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ class Label : public Widget, public TextSource {
     std::string displayText() const override { return text; }
 };
 
-// A filled rectangle, optionally showing a named sprite (an icon the UI draws).
+// A filled rectangle, or a named sprite (an icon the UI draws, tinted by `color`; the
+// object's Z rotation turns it, so a steering wheel can spin).
 class Image : public Widget {
   public:
     std::string sprite;
@@ -36,8 +38,14 @@ class Panel : public Widget {
     static void describe(Schema<Panel>& s);
 };
 
+// A rounded button in `color`; `sprite` draws an icon on it. Its first child label is
+// its caption.
 class Button : public Widget {
   public:
+    // Watches what players do to buttons (the run recorder); empty unless someone listens.
+    static inline std::function<void(Button&)> clickObserver;
+    static inline std::function<void(Button&, bool)> holdObserver;
+
     bool interactable = true;
     std::string sprite;
     Bindings onClick;
@@ -69,6 +77,8 @@ class Toggle : public Widget {
     void setIsOn(bool on);
     // Changes the state without calling handlers (code restoring stored settings).
     void setIsOnWithoutNotify(bool on) { isOn = on; }
+    // A player's tap: flips the state, only when shown and interactable.
+    bool click();
 };
 
 class Slider : public Widget {
@@ -83,6 +93,12 @@ class Slider : public Widget {
     void setValue(float v); // clamps (and rounds for whole numbers); notifies on change
     void setValueWithoutNotify(float v);
     float clampValue(float v) const;
+    // A player's drag to `v`: only when shown and interactable.
+    bool slideTo(float v);
+    // The value at `t` of the way along the track (0 left, 1 right).
+    float valueAt(float t) const;
+    // Where the value sits along the track, 0..1.
+    float fraction() const;
 };
 
 class Dropdown : public Widget {
@@ -94,6 +110,10 @@ class Dropdown : public Widget {
     static void describe(Schema<Dropdown>& s);
     void setValue(int index); // clamps to the options; notifies on change
     void setValueWithoutNotify(int index);
+    // A player's pick from the open list: only when shown and interactable.
+    bool choose(int index);
+    // The text of the chosen option (empty when there are no options).
+    std::string captionText() const;
 };
 
 class InputField : public Widget, public TextSource {
@@ -109,8 +129,11 @@ class InputField : public Widget, public TextSource {
     std::string displayText() const override { return text; }
     // Typing as a player would: control characters are dropped, the limit is kept in
     // whole characters (UTF-8), and the handlers run in the UI-events phase.
+    // The field's text becomes `typed` as cleaned.
     void type(const std::string& typed);
     void endEdit();
+    // Whether a player can use it now: shown, enabled and interactable.
+    bool usable() const;
 };
 
 void registerUiTypes(TypeRegistry& registry);

@@ -1,0 +1,110 @@
+#include "app/desktop_runner.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "app/recorder.hpp"
+#include "platform/audio/audio_service.hpp"
+#include "platform/engine/field_traits.hpp"
+#include "platform/input/button_codes.hpp"
+#include "platform/ui/widgets.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/input/input_service.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/render/window.hpp"
+#include "platform/ui/ui_renderer.hpp"
+#include "platform/ui/ui_system.hpp"
+
+namespace hb {
+
+namespace {
+// A frame longer than this (a stall, a breakpoint) counts as this long, so that the
+// simulation never leaps.
+constexpr double kLongestFrame = 0.1;
+} // namespace
+
+bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, std::string* why,
+                Recorder* recorder) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        if (why) *why = SDL_GetError();
+        return false;
+    }
+    Window window;
+    WindowConfig config;
+    if (!window.open(config, why)) {
+        SDL_Quit();
+        return false;
+    }
+    RenderSystem& render = engine.service<RenderSystem>();
+    if (!render.attachWindow(window, why)) {
+        window.close();
+        SDL_Quit();
+        return false;
+    }
+    InputService& input = engine.service<InputService>();
+    engine.service<UiSystem>();
+    if (!engine.service<AudioService>().openDevice())
+        std::cerr << "haulbay: no sound device; playing silently\n";
+
+    UiRenderer ui(engine);
+    std::string uiError;
+    if (!ui.init(&uiError)) std::cerr << "haulbay: the interface cannot be drawn: " << uiError << "\n";
+    ui.setWindow(window.sdlWindow());
+    render.overlays.clear(); // the window's interface drawer replaces any offscreen one
+    render.overlays.push_back([&] {
+        if (ui.ready() && engine.scene())
+            ui.drawUi(*engine.scene(), {window.drawableWidth(), window.drawableHeight()});
+    });
+
+    auto loadingScreen = [&] {
+        if (!ui.ready()) return;
+        ui.drawLoadingScreen({window.drawableWidth(), window.drawableHeight()}, 0.5f);
+        window.swap();
+    };
+    engine.addLoadHook([&](const std::string&) { loadingScreen(); });
+    std::string error;
+    if (!engine.loadSceneNow(firstScene, &error)) {
+        std::cerr << error << "\n";
+        exitCode = 2;
+        return true;
+    }
+
+    if (recorder) {
+        Button::clickObserver = [recorder](Button& b) { recorder->press(fields::pathOf(&b.gameObject())); };
+        Button::holdObserver = [recorder](Button& b, bool down) { recorder->hold(fields::pathOf(&b.gameObject()), down); };
+    }
+    auto last = std::chrono::steady_clock::now();
+    while (!window.closeRequested() && !engine.quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) engine.requestQuit();
+            if (window.handleEvent(e)) continue;
+            if (ui.ready() && ui.handleEvent(e)) continue;
+            if (recorder && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !e.key.repeat)
+                recorder->key(buttonName(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            input.handleEvent(e);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+        last = now;
+        const double step = dt > 0 ? dt : 1e-4;
+        engine.runFrame(step);
+        if (recorder) recorder->frame(step);
+        window.swap();
+    }
+    exitCode = 0;
+    Button::clickObserver = nullptr;
+    Button::holdObserver = nullptr;
+    if (recorder) recorder->close();
+    render.overlays.clear();
+    ui.shutdown();
+    render.detachWindow();
+    window.close();
+    SDL_Quit();
+    return true;
+}
+
+} // namespace hb

@@ -1,0 +1,110 @@
+#include "driving/CameraMove.hpp"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/engine.hpp"
+#include "platform/input/input_service.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/render/camera.hpp"
+
+namespace hb {
+
+void CameraMove::describe(Schema<CameraMove>& s) {
+    s.field("target", &CameraMove::target)
+        .field("distance", &CameraMove::distance)
+        .field("cameraSpeed", &CameraMove::cameraSpeed)
+        .field("xSpeed", &CameraMove::xSpeed)
+        .field("ySpeed", &CameraMove::ySpeed)
+        .field("pinchSpeed", &CameraMove::pinchSpeed)
+        .field("lastDist", &CameraMove::lastDist)
+        .field("curDist", &CameraMove::curDist)
+        .field("yMinLimit", &CameraMove::yMinLimit)
+        .field("yMaxLimit", &CameraMove::yMaxLimit)
+        .field("minDistance", &CameraMove::minDistance)
+        .field("maxDistance", &CameraMove::maxDistance)
+        .field("x", &CameraMove::x)
+        .field("y", &CameraMove::y)
+        .field("canDrag", &CameraMove::canDrag)
+        .field("isGarage", &CameraMove::isGarage)
+        .field("newXValue", &CameraMove::newXValue)
+        .field("yOffset", &CameraMove::yOffset);
+}
+
+float CameraMove::ClampAngle(float angle, float min, float max) {
+    if (angle < -360.0f)
+        angle += 360.0f;
+    if (angle > 360.0f)
+        angle -= 360.0f;
+    return std::clamp(angle, min, max);
+}
+
+void CameraMove::start() {
+    startRoutine(create());
+}
+
+Routine CameraMove::create() {
+    const glm::vec3 e = transform().eulerAngles();
+    x = e.y;
+    y = e.x;
+    // The physics has no rotation lock, so a body on the camera is kept from turning by
+    // clearing its spin every frame.
+    frozenRotation_ = gameObject().getComponent<Rigidbody>() != nullptr;
+    co_await wait(0.3);
+    if (!isGarage) {
+        GameObject* player = gameObject().scene().findWithTag("Player");
+        target = Ref<GameObject>(player);
+    }
+    x = newXValue;
+}
+
+void CameraMove::lateUpdate() {
+    if (frozenRotation_)
+        if (auto* body = gameObject().getComponent<Rigidbody>())
+            body->setAngularVelocity(glm::vec3(0.0f));
+    if (!canDrag || !target || !gameObject().getComponent<Camera>())
+        return;
+    orbit();
+}
+
+void CameraMove::orbit() {
+    const Input& in = input();
+
+    distance += distance * in.getAxis("Mouse ScrollWheel");
+    distance = std::clamp(distance, minDistance, maxDistance);
+
+    const int touches = in.touchCount();
+    if (touches == 1 && in.getTouch(0).phase == TouchPhase::Moved) {
+        const glm::vec2 d = in.getTouch(0).deltaPosition;
+        x += d.x * xSpeed * 0.02f;
+        y -= d.y * ySpeed * 0.02f;
+    }
+    if (touches >= 2 &&
+        (in.getTouch(0).phase == TouchPhase::Moved || in.getTouch(1).phase == TouchPhase::Moved)) {
+        const Touch& a = in.getTouch(0);
+        const Touch& b = in.getTouch(1);
+        curDist = glm::distance(a.position, b.position);
+        const float d = glm::distance(a.deltaPosition, b.deltaPosition) * pinchSpeed / 10.0f;
+        if (curDist > lastDist)
+            distance += d;
+        else
+            distance -= d;
+        lastDist = curDist;
+    }
+    if (touches == 2) {
+        x += in.getAxis("Mouse X") * xSpeed * 0.02f;
+        y -= in.getAxis("Mouse Y") * ySpeed * 0.02f;
+    }
+    y = ClampAngle(y, static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
+
+    const glm::quat r = quatFromEuler({y, x, 0.0f});
+    const glm::vec3 p = r * glm::vec3(0.0f, 0.0f, -distance) + target->transform().position() +
+                        glm::vec3(0.0f, yOffset, 0.0f);
+    const float follow = static_cast<float>(std::clamp(cameraSpeed, 0, 1));
+    Transform& t = transform();
+    t.setPosition(t.position() + (p - t.position()) * follow);
+    t.setRotation(r);
+}
+
+} // namespace hb

@@ -1,0 +1,244 @@
+#include "level/ParkingManager.hpp"
+
+#include "core/PrefsStore.hpp"
+#include "core/prefs_key.hpp"
+#include "core/prefs_keys.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/kit/sensors/clock_step.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/ui/widgets.hpp"
+
+namespace hb {
+
+Ref<ParkingManager> ParkingManager::instance;
+
+void ParkingManager::describe(Schema<ParkingManager>& s) {
+    s.field("t1", &ParkingManager::t1)
+        .field("t2", &ParkingManager::t2)
+        .field("t3", &ParkingManager::t3)
+        .field("t0", &ParkingManager::t0)
+        .field("tFront", &ParkingManager::tFront)
+        .field("tBack", &ParkingManager::tBack)
+        .field("FinishMenu", &ParkingManager::FinishMenu)
+        .field("TimerCountMen", &ParkingManager::TimerCountMen)
+        .field("Controller", &ParkingManager::Controller)
+        .field("FailedMenu", &ParkingManager::FailedMenu)
+        .field("bir", &ParkingManager::bir)
+        .field("iki", &ParkingManager::iki)
+        .field("uc", &ParkingManager::uc)
+        .field("dort", &ParkingManager::dort)
+        .field("CollisionScore0", &ParkingManager::CollisionScore0)
+        .field("CollisionScore1", &ParkingManager::CollisionScore1)
+        .field("CollisionScore2", &ParkingManager::CollisionScore2)
+        .field("CollisionScore3", &ParkingManager::CollisionScore3)
+        .field("CountDownText", &ParkingManager::CountDownText)
+        .field("CollistionCountText", &ParkingManager::CollistionCountText)
+        .field("FinishScoreText", &ParkingManager::FinishScoreText)
+        .field("CollisionCount", &ParkingManager::CollisionCount)
+        .field("ParkRenderer", &ParkingManager::ParkRenderer)
+        .field("Helper", &ParkingManager::Helper)
+        .field("AlarmSound", &ParkingManager::AlarmSound)
+        .field("star1", &ParkingManager::star1)
+        .field("star2", &ParkingManager::star2)
+        .field("star3", &ParkingManager::star3)
+        .field("clipSucces", &ParkingManager::clipSucces)
+        .field("clipLost", &ParkingManager::clipLost)
+        .field("timeLimit", &ParkingManager::timeLimit)
+        .field("TimeDownMenu", &ParkingManager::TimeDownMenu)
+        .field("bestTime", &ParkingManager::bestTime)
+        .field("currentTime", &ParkingManager::currentTime)
+        .field("_text", &ParkingManager::_text)
+        .field("seconds", &ParkingManager::seconds)
+        .field("minutes", &ParkingManager::minutes);
+    s.handler("TimeFailed", &ParkingManager::TimeFailed)
+        .handler("surever", &ParkingManager::surever)
+        .handler("finishx", &ParkingManager::finishx)
+        .handler("levelbasarili", &ParkingManager::levelbasarili);
+}
+
+void ParkingManager::awake() {
+    instance = this;
+    logLine("adasdasdasdasdasdaa");
+}
+
+void ParkingManager::start() {
+    startRoutine(creationSequence());
+}
+
+Routine ParkingManager::creationSequence() {
+    show(TimeDownMenu, "TimeDownMenu", timeLimit);
+    endTime = static_cast<float>(engine().time() + 4.0);
+    setText(CountDownText, "CountDownText", "3");
+    As = gameObject().addComponent<AudioSource>();
+    if (AudioSource* as = As.get()) {
+        as->spatialBlend = 0.0f;
+        as->playOnAwake = false;
+        as->loop = false;
+    }
+    co_await wait(0.03);
+}
+
+void ParkingManager::update() {
+    showCollisionIndicators();
+    if (FinisheD)
+        return;
+    if (t0 && t1 && t2 && t3 && tFront && tBack)
+        judgeParkedFrame();
+    else
+        judgeDrivingFrame();
+    if (timeLimit && !timedOut_)
+        TimeDown();
+}
+
+void ParkingManager::showCollisionIndicators() {
+    if (CollisionCount < 1 || CollisionCount > 4)
+        return;
+    show(bir, "bir", CollisionCount == 1);
+    show(iki, "iki", CollisionCount == 2);
+    show(uc, "uc", CollisionCount == 3);
+    show(dort, "dort", CollisionCount == 4);
+}
+
+void ParkingManager::judgeParkedFrame() {
+    // One check per parked frame; the first of an unbroken stretch resumes first and is
+    // the only one that can act.
+    startRoutine(CheckTimeToFinisheD());
+    isFinish = true;
+    setBayColor(0.0f, 1.0f, 0.0f);
+    if (canLoadinnn) {
+        show(TimerCountMen, "TimerCountMen", true);
+        showCountDown(true);
+    }
+    int left = static_cast<int>(static_cast<double>(endTime) - engine().time());
+    if (left < 0)
+        left = 0;
+    setText(CountDownText, "CountDownText", std::to_string(left));
+}
+
+void ParkingManager::judgeDrivingFrame() {
+    stopAllRoutines();
+    isFinish = false;
+    show(TimerCountMen, "TimerCountMen", false);
+    endTime = static_cast<float>(engine().time() + 4.0);
+    setText(CountDownText, "CountDownText", "3");
+    setBayColor(1.0f, 1.0f, 1.0f);
+}
+
+void ParkingManager::TimeDown() {
+    const ClockStep step = stepClock(minutes, seconds, engine().deltaTime(), true);
+    if (step.text)
+        setText(_text, "_text", *step.text);
+    if (step.expired)
+        TimeFailed();
+}
+
+void ParkingManager::TimeFailed() {
+    if (timedOut_)
+        return;
+    timedOut_ = true;
+    playClip(clipLost);
+    show(FailedMenu, "FailedMenu", true);
+    PrefsStore& prefs = PrefsStore::Get();
+    prefs.WriteInt(keys::TotalFailed, prefs.ReadInt(keys::TotalFailed) + 1);
+    show(TimerCountMen, "TimerCountMen", false);
+    showCountDown(false);
+    setText(_text, "_text", "00:00");
+}
+
+void ParkingManager::surever() {
+    logLine("sure verildi");
+    minutes += 5.0f;
+    timedOut_ = false;
+    setEnabled(true);
+    show(FailedMenu, "FailedMenu", false);
+}
+
+void ParkingManager::finishx() {
+    show(FinishMenu, "FinishMenu", true);
+    show(TimerCountMen, "TimerCountMen", false);
+    showCountDown(false);
+}
+
+void ParkingManager::levelbasarili() {
+    PrefsStore& prefs = PrefsStore::Get();
+    prefs.WriteInt(keys::TruckLevelID, prefs.ReadInt(keys::TruckLevelID) + 1);
+    engine().reloadScene();
+}
+
+std::string ParkingManager::ReadCurrentTIme() const {
+    return clockMinutesText(minutes, true) + ":" + clockSecondsText(seconds, true);
+}
+
+std::string ParkingManager::ReadBestTime() const {
+    const PrefsStore& prefs = PrefsStore::Get();
+    const int n = prefs.ReadInt(keys::TruckLevelID);
+    const float m = prefs.ReadFloat(prefsKey(keys::TruckMinutes, n));
+    const float s = prefs.ReadFloat(prefsKey(keys::TruckSeconds, n));
+    return " " + clockMinutesText(m, true) + ":" + clockSecondsText(s, true);
+}
+
+void ParkingManager::setCornerContact(int sensor, bool inside) {
+    switch (sensor) {
+    case 1:
+        t0 = inside;
+        break;
+    case 2:
+        t1 = inside;
+        break;
+    case 3:
+        t2 = inside;
+        break;
+    case 4:
+        t3 = inside;
+        break;
+    default:
+        break;
+    }
+}
+
+Label* ParkingManager::collisionCountLabel() const {
+    return missing_.need(CollistionCountText, *this, "CollistionCountText");
+}
+
+GameObject* ParkingManager::failedMenu() const {
+    return missing_.need(FailedMenu, *this, "FailedMenu");
+}
+
+GameObject* ParkingManager::controls() const {
+    return missing_.need(Controller, *this, "Controller");
+}
+
+AudioSource* ParkingManager::alarmSound() const {
+    return missing_.need(AlarmSound, *this, "AlarmSound");
+}
+
+void ParkingManager::setBayColor(float r, float g, float b) {
+    // The bay marking gets its own material copy, so other bays keep their colour.
+    if (MeshRenderer* bay = missing_.need(ParkRenderer, *this, "ParkRenderer"))
+        bay->material().setColor(glm::vec4(r, g, b, 1.0f));
+}
+
+void ParkingManager::show(const Ref<GameObject>& object, const char* field, bool shown) {
+    if (GameObject* g = missing_.need(object, *this, field))
+        g->setActive(shown);
+}
+
+void ParkingManager::setText(const Ref<Label>& label, const char* field, const std::string& text) {
+    if (Label* l = missing_.need(label, *this, field))
+        l->text = text;
+}
+
+void ParkingManager::showCountDown(bool shown) {
+    if (Label* l = missing_.need(CountDownText, *this, "CountDownText"))
+        l->gameObject().setActive(shown);
+}
+
+void ParkingManager::playClip(const SoundClip& clip) {
+    if (AudioSource* as = As.get()) {
+        as->clip = clip;
+        as->play();
+    }
+}
+
+} // namespace hb

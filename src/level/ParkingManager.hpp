@@ -1,0 +1,124 @@
+#pragma once
+#include <string>
+
+#include "platform/audio/sound_clip.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/kit/sensors/missing_refs.hpp"
+#include "platform/kit/sensors/parking_judge.hpp"
+
+namespace hb {
+
+class AudioSource;
+class Label;
+class MeshRenderer;
+
+// The level's judge, on the object tagged "Manager". The bay sensors keep the six
+// contact flags; while all six are set the judge counts four seconds down and keeps a
+// confirmation check pending, and the first check that finds the truck still parked
+// completes the level. It also shows the collision indicators and runs the optional
+// time-limit clock.
+class ParkingManager : public ParkingJudge {
+  public:
+    bool t1 = false; // corner sensor 2
+    bool t2 = false; // corner sensor 3
+    bool t3 = false; // corner sensor 4
+    bool t0 = false; // corner sensor 1
+    bool tFront = false;
+    bool tBack = false;
+    Ref<GameObject> FinishMenu;
+    Ref<GameObject> TimerCountMen;
+    Ref<GameObject> Controller;
+    Ref<GameObject> FailedMenu;
+    Ref<GameObject> bir;
+    Ref<GameObject> iki;
+    Ref<GameObject> uc;
+    Ref<GameObject> dort;
+    int CollisionScore0 = 3;
+    int CollisionScore1 = 2;
+    int CollisionScore2 = 1;
+    int CollisionScore3 = 0;
+
+  private:
+    bool isFinish = false;
+    bool FinisheD = false;
+    bool Score = false;
+    bool canLoadinnn = true;
+    float endTime = 0.0f;
+
+  public:
+    Ref<Label> CountDownText;
+    Ref<Label> CollistionCountText;
+    Ref<Label> FinishScoreText;
+    int CollisionCount = 0;
+    Ref<MeshRenderer> ParkRenderer;
+    Ref<GameObject> Helper;
+    Ref<AudioSource> AlarmSound;
+    Ref<GameObject> star1;
+    Ref<GameObject> star2;
+    Ref<GameObject> star3;
+    SoundClip clipSucces;
+    SoundClip clipLost;
+
+  private:
+    Ref<AudioSource> As;
+
+  public:
+    bool timeLimit = false;
+    static Ref<ParkingManager> instance;
+    Ref<GameObject> TimeDownMenu;
+    Ref<Label> bestTime;
+    Ref<Label> currentTime;
+    Ref<Label> _text;
+    float seconds = 59.0f;
+    float minutes = 0.0f;
+
+    static void describe(Schema<ParkingManager>& s);
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    Routine CheckTimeToFinisheD();
+    void TimeDown();
+    void TimeFailed();
+    void surever();
+    void finishx();
+    void levelbasarili();
+    std::string ReadBestTime() const;
+    std::string ReadCurrentTIme() const;
+
+    // What the kit's sensors see.
+    void setCornerContact(int sensor, bool inside) override;
+    int& collisionCount() override { return CollisionCount; }
+    Label* collisionCountLabel() const override;
+    AudioSource* alarmSound() const override;
+    GameObject* failedMenu() const override;
+    GameObject* controls() const override;
+    void timeFailed() override { TimeFailed(); }
+
+    // The level was completed (the reward is given once).
+    bool completed() const { return FinisheD; }
+    // The clock ran out and no time has been added since.
+    bool timedOut() const { return timedOut_; }
+
+  private:
+    Routine creationSequence();
+    void showCollisionIndicators();
+    void judgeParkedFrame();
+    void judgeDrivingFrame();
+    void completeLevel();
+    void rewardRun(int collisions);
+    void updateBestTime();
+    void setBayColor(float r, float g, float b);
+    void show(const Ref<GameObject>& object, const char* field, bool shown);
+    void setText(const Ref<Label>& label, const char* field, const std::string& text);
+    void showCountDown(bool shown);
+    void playClip(const SoundClip& clip);
+
+    // The clock stops at zero until time is added: without this a run-out clock would
+    // fail the level again, and count another "TotalFailed", on every frame.
+    bool timedOut_ = false;
+    mutable MissingRefs missing_;
+};
+
+} // namespace hb

@@ -1,0 +1,108 @@
+// The judge's completion: the confirmation check, the reward for the run and the level's
+// best time. Everything is written straight to the store; the wallet shows the new
+// balance by itself on the next frame.
+#include <algorithm>
+#include <climits>
+
+#include "core/PrefsStore.hpp"
+#include "core/prefs_key.hpp"
+#include "core/prefs_keys.hpp"
+#include "level/ParkingManager.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/kit/sensors/freeze_body.hpp"
+#include "platform/ui/widgets.hpp"
+
+namespace hb {
+
+namespace {
+// Read, add, write; a balance at the top of the stored range stays there.
+void addInt(const std::string& key, int amount) {
+    PrefsStore& prefs = PrefsStore::Get();
+    const long long sum = static_cast<long long>(prefs.ReadInt(key)) + amount;
+    prefs.WriteInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+}
+int currentLevel() {
+    return PrefsStore::Get().ReadInt(keys::TruckLevelID);
+}
+} // namespace
+
+Routine ParkingManager::CheckTimeToFinisheD() {
+    co_await wait(4.0);
+    if (!isFinish || Score)
+        co_return;
+    completeLevel();
+}
+
+void ParkingManager::completeLevel() {
+    const int c = CollisionCount;
+    FinisheD = true;
+    Score = true;
+    // Four or more collisions earn nothing, though the level still counts as passed;
+    // the obstacle counters end the level before a fourth can be parked out.
+    if (c >= 0 && c <= 3)
+        rewardRun(c);
+
+    PrefsStore& prefs = PrefsStore::Get();
+    addInt(keys::TotalPassed, 1);
+    const int level = prefs.ReadInt(keys::TruckLevelID);
+    const int open = prefs.ReadInt(keys::TruckLevelNum);
+    if (level + 1 == open) {
+        prefs.WriteInt(keys::TruckLevelNum, open + 1);
+        addInt(keys::PassedLevels, 1);
+    }
+
+    show(FinishMenu, "FinishMenu", true);
+    show(TimerCountMen, "TimerCountMen", false);
+    showCountDown(false);
+    show(Controller, "Controller", false);
+}
+
+void ParkingManager::rewardRun(int collisions) {
+    struct Block {
+        int reward;
+        const char* prefix;
+        Ref<GameObject> star;
+        const char* starField;
+        int stars; // 0: the stored stars stay as they were
+        const SoundClip* sound;
+    };
+    const Block blocks[] = {
+        {CollisionScore0, "", star3, "star3", 3, &clipSucces},
+        {CollisionScore1, "$", star2, "star2", 2, &clipSucces},
+        {CollisionScore2, " ", star1, "star1", 1, &clipSucces},
+        {CollisionScore3, "", nullptr, nullptr, 0, &clipLost},
+    };
+    const Block& b = blocks[collisions];
+
+    addInt(keys::Coins, b.reward);
+    setText(FinishScoreText, "FinishScoreText", b.prefix + std::to_string(b.reward));
+    if (b.starField)
+        show(b.star, b.starField, true);
+    if (b.stars)
+        PrefsStore::Get().WriteInt(prefsKey(keys::Star, currentLevel()), b.stars);
+    playClip(*b.sound);
+    updateBestTime();
+    addInt(keys::LevelXP, b.reward);
+    setText(bestTime, "bestTime", ReadBestTime());
+    setText(currentTime, "currentTime", ReadCurrentTIme());
+    freezeTaggedBody(gameObject().scene(), "Player");
+}
+
+// More remaining time is better: more whole minutes, or the same minutes and more
+// seconds. The comparisons are exact, as the clock stores them.
+void ParkingManager::updateBestTime() {
+    PrefsStore& prefs = PrefsStore::Get();
+    const std::string minutesKey = prefsKey(keys::TruckMinutes, currentLevel());
+    const std::string secondsKey = prefsKey(keys::TruckSeconds, currentLevel());
+    if (prefs.ReadFloat(minutesKey) == minutes) {
+        const float s = prefs.ReadFloat(secondsKey);
+        if (s != seconds && s < seconds)
+            prefs.WriteFloat(secondsKey, seconds);
+    }
+    if (prefs.ReadFloat(minutesKey) < minutes) {
+        prefs.WriteFloat(minutesKey, minutes);
+        prefs.WriteFloat(secondsKey, seconds);
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,55 @@
+#include "level/TriggerFrontBack.hpp"
+
+#include "level/ParkingManager.hpp"
+#include "platform/physics/collider.hpp"
+
+namespace hb {
+
+void TriggerFrontBack::describe(Schema<TriggerFrontBack>& s) {
+    s.field("finish", &TriggerFrontBack::finish)
+        .field("bilgi", &TriggerFrontBack::bilgi)
+        .field("manager", &TriggerFrontBack::manager)
+        .field("triggerType", &TriggerFrontBack::triggerType);
+}
+
+void TriggerFrontBack::onTriggerEnter(Collider& other) {
+    const GameObject& body = other.gameObject();
+    if (body.compareTag("Player")) {
+        show(bilgi, "bilgi", true);
+        startRoutine(parkgeciktir());
+    }
+    setMarker(body, true);
+}
+
+void TriggerFrontBack::onTriggerExit(Collider& other) {
+    // Whatever leaves, the hint goes and a pending one never turns into `finish`.
+    show(bilgi, "bilgi", false);
+    stopAllRoutines();
+    setMarker(other.gameObject(), false);
+}
+
+Routine TriggerFrontBack::parkgeciktir() {
+    co_await wait(3.0);
+    show(finish, "finish", true);
+    show(bilgi, "bilgi", false);
+}
+
+void TriggerFrontBack::setMarker(const GameObject& body, bool inside) {
+    const char* marker = triggerType == TriggerType::Back ? "Back" : "Front";
+    if (!body.compareTag(marker))
+        return;
+    ParkingManager* judge = missing_.need(manager, *this, "manager");
+    if (!judge)
+        return;
+    if (triggerType == TriggerType::Back)
+        judge->tBack = inside;
+    else
+        judge->tFront = inside;
+}
+
+void TriggerFrontBack::show(const Ref<GameObject>& object, const char* field, bool shown) {
+    if (GameObject* g = missing_.need(object, *this, field))
+        g->setActive(shown);
+}
+
+} // namespace hb

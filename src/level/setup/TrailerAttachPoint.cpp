@@ -1,0 +1,34 @@
+#include "level/setup/TrailerAttachPoint.hpp"
+
+#include "core/PrefsStore.hpp"
+#include "core/prefs_keys.hpp"
+#include "platform/engine/debug_log.hpp"
+#include "platform/engine/scene.hpp"
+#include "platform/physics/collider.hpp"
+
+namespace hb::game {
+
+void TrailerAttachPoint::start() {
+    park = Ref<geciktirpark>(gameObject().scene().findObjectOfType<geciktirpark>());
+}
+
+void TrailerAttachPoint::onTriggerEnter(Collider& other) {
+    if (other.gameObject().compareTag("joint"))
+        hitched();
+    logLine("Trailer DEgdii");
+    tryAttach(other);
+}
+
+void TrailerAttachPoint::hitched() {
+    if (geciktirpark* p = missing_.need(park, *this, "park"))
+        p->setEnabled(true);
+    if (GameObject* g = missing_.need(konum, *this, "konum"))
+        g->setActive(false);
+    if (GameObject* g = missing_.need(demoobje, *this, "demoobje"))
+        g->setActive(false);
+    PrefsStore& prefs = PrefsStore::Get();
+    prefs.WriteInt(keys::hedefs, 1);
+    prefs.Flush();
+}
+
+} // namespace hb::game

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/engine/game_object.hpp"
+
+namespace hb {
+
+// A marker that level scenes may carry; it does nothing.
+class kaldir : public Component {
+  public:
+    static void describe(Schema<kaldir>&) {}
+};
+
+} // namespace hb

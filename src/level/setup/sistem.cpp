@@ -1,0 +1,21 @@
+#include "level/setup/sistem.hpp"
+
+#include "core/PrefsStore.hpp"
+#include "core/prefs_keys.hpp"
+#include "platform/engine/debug_log.hpp"
+#include "platform/engine/game_object.hpp"
+
+namespace hb {
+
+void sistem::update() {
+    PrefsStore& prefs = PrefsStore::Get();
+    if (prefs.ReadInt(keys::hedefs) != 1)
+        return;
+    logLine("hedef olustu");
+    if (GameObject* g = missing_.need(hedefyeri, *this, "hedefyeri"))
+        g->setActive(true);
+    prefs.WriteInt(keys::hedefs, 0);
+    prefs.Flush();
+}
+
+} // namespace hb

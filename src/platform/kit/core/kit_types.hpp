@@ -1,0 +1,11 @@
+#pragma once
+
+namespace hb {
+
+class TypeRegistry;
+
+// The parking kit's scene components: steering wheel, pause menu, level selector, horn,
+// first-run step, vehicle spawner, held-button repeat.
+void registerKitTypes(TypeRegistry& registry);
+
+} // namespace hb

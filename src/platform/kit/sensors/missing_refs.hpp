@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/ref.hpp"
+
+namespace hb {
+
+// Scene references a component needs at run time. An empty one is a scene fault: it is
+// logged once per field ("ParkingManager on Manager: FinishMenu is not set") and the
+// step that needed it is skipped, so a half-built scene never crashes the game.
+class MissingRefs {
+  public:
+    template <class T> T* need(const Ref<T>& ref, const Component& owner, const char* field) {
+        if (T* target = ref.get())
+            return target;
+        report(owner, field);
+        return nullptr;
+    }
+    template <class T> T* need(T* target, const Component& owner, const char* field) {
+        if (!target)
+            report(owner, field);
+        return target;
+    }
+    // "<field> is not set", once.
+    void report(const Component& owner, const std::string& field);
+    // Any other scene fault, once: "ObstacleCollisionCounter on Cone1: <fault>".
+    void fault(const Component& owner, const std::string& fault);
+
+  private:
+    std::vector<std::string> reported_;
+};
+
+} // namespace hb

@@ -1,0 +1,165 @@
+// Keeping the world and the scene in step around each physics step.
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics_pose.hpp"
+#include "platform/physics/physics_system.hpp"
+#include "platform/physics/raycast_wheels.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/physics/wheel_collider.hpp"
+
+namespace hb {
+
+namespace {
+// Static colliders are looked at an eighth per step: levels hold hundreds, the game
+// almost never moves one, and one it does move follows within eight steps (0.16 s).
+constexpr size_t kStaticRounds = 8;
+} // namespace
+
+void PhysicsSystem::syncTransforms() { syncTransforms(true); }
+
+void PhysicsSystem::syncTransforms(bool all) {
+    for (Rigidbody* b : bodies_) syncBody(*b);
+    if (onBodiesStale_) {
+        onBodies_.clear();
+        for (Collider* c : colliders_)
+            if (c->id_ && !c->ownBody_) onBodies_.push_back(c);
+        onBodiesStale_ = false;
+    }
+    // Copies: re-attaching a changed collider marks the lists stale.
+    std::vector<Collider*> moving = onBodies_;
+    for (Collider* c : moving) syncCollider(*c);
+    const size_t stride = all ? 1 : kStaticRounds;
+    for (size_t i = all ? 0 : staticCursor_++ % kStaticRounds; i < colliders_.size(); i += stride)
+        if (colliders_[i]->ownBody_) syncCollider(*colliders_[i]);
+}
+
+void PhysicsSystem::syncBody(Rigidbody& b) {
+    if (b.isKinematic != b.appliedKinematic_) {
+        world_->setBodyKind(b.id_, b.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic);
+        b.appliedKinematic_ = b.isKinematic;
+    }
+    if (b.mass != b.appliedMass_) {
+        world_->setMass(b.id_, b.mass);
+        b.appliedMass_ = b.mass;
+    }
+    if (b.drag != b.appliedDrag_ || b.angularDrag != b.appliedAngularDrag_) {
+        world_->setDrag(b.id_, b.drag, b.angularDrag);
+        b.appliedDrag_ = b.drag;
+        b.appliedAngularDrag_ = b.angularDrag;
+    }
+    if (b.automaticCentreOfMass != b.appliedAutoCom_ || b.centreOfMass != b.appliedCom_) {
+        world_->setCentreOfMass(b.id_, b.automaticCentreOfMass ? std::nullopt
+                                                               : std::optional<glm::vec3>(b.centreOfMass));
+        b.appliedAutoCom_ = b.automaticCentreOfMass;
+        b.appliedCom_ = b.centreOfMass;
+    }
+    Pose p = worldPoseOf(b.gameObject());
+    if (p == b.lastPose_) return;
+    // The game moved the object: a kinematic body travels there, a dynamic one jumps.
+    if (b.isKinematic) world_->moveKinematic(b.id_, p);
+    else world_->setBodyPose(b.id_, p);
+    b.lastPose_ = p;
+}
+
+void PhysicsSystem::syncCollider(Collider& c) {
+    if (!c.id_) return;
+    GameObject& g = c.gameObject();
+    if (c.isTrigger != c.lastTrigger_) {
+        // Triggers and solids live in different Bullet objects: build it again.
+        Rigidbody* body = c.body_;
+        detach(c);
+        attach(c, body);
+        return;
+    }
+    const glm::vec3 scale = g.transform().lossyScale();
+    if (c.shapeKey() != c.lastKey_ || scale != c.lastScale_) {
+        world_->setColliderShape(c.id_, c.shape(scale));
+        c.lastKey_ = c.shapeKey();
+        c.lastScale_ = scale;
+        c.lastCenter_ = c.center + glm::vec3(1e9f); // the centre scales too: redo it below
+    }
+    if (g.layer() != c.lastLayer_) {
+        world_->setColliderLayer(c.id_, g.layer());
+        c.lastLayer_ = g.layer();
+    }
+    const Pose centre{c.center * scale, glm::quat(1, 0, 0, 0)};
+    if (c.ownBody_) {
+        Pose p = worldPoseOf(g);
+        if (c.center != c.lastCenter_) {
+            world_->setColliderLocalPose(c.id_, centre);
+            c.lastCenter_ = c.center;
+        }
+        if (p != c.lastPose_) {
+            world_->setBodyPose(c.ownBody_, p);
+            c.lastPose_ = p;
+        }
+        return;
+    }
+    Pose rel = poseInBody(c.body_->gameObject().transform(), g.transform());
+    if (!samePose(rel, c.lastPose_) || c.center != c.lastCenter_) {
+        world_->setColliderLocalPose(c.id_, rel * centre);
+        c.lastPose_ = rel;
+        c.lastCenter_ = c.center;
+    }
+}
+
+void PhysicsSystem::writeBack() {
+    for (Rigidbody* b : bodies_) {
+        if (world_->bodyKind(b->id_) != BodyKind::Dynamic) continue;
+        Pose p = world_->bodyPose(b->id_);
+        Transform& t = b->gameObject().transform();
+        t.setPositionAndRotation(p.position, p.rotation);
+        // What the transform reports back, so that only the game's own moves count as moves.
+        b->lastPose_ = worldPoseOf(b->gameObject());
+    }
+}
+
+void PhysicsSystem::rebuildWheels() {
+    wheelsDirty_ = false;
+    for (WheelCollider* w : wheels_) w->body_ = nullptr;
+    for (Rigidbody* b : bodies_) {
+        std::vector<WheelDesc> descs;
+        for (WheelCollider* w : wheels_) {
+            if (!w->isActiveAndEnabled() || nearestBody(w->gameObject()) != b) continue;
+            w->body_ = b;
+            w->index_ = descs.size();
+            descs.push_back(w->desc(poseInBody(b->transform(), w->transform()).position));
+        }
+        if (descs.empty()) world_->detachWheels(b->id_);
+        else world_->attachWheels(b->id_, descs);
+    }
+}
+
+void PhysicsSystem::pushWheelInputs() {
+    for (WheelCollider* w : wheels_) {
+        if (!w->body_) continue;
+        WheelSet* set = world_->wheels(w->body_->id_);
+        if (!set || w->index_ >= set->size()) continue;
+        WheelInput& in = set->input(w->index_);
+        in.steerAngle = glm::radians(w->steerAngle);
+        in.driveForce = w->motorForce;
+        in.brakeForce = w->brakeForce;
+        // A sleeping chassis would not feel its tyres.
+        world_->wake(w->body_->id_);
+    }
+}
+
+void PhysicsSystem::placeWheelVisuals() {
+    for (WheelCollider* w : wheels_) {
+        GameObject* visual = w->visual.get();
+        if (!visual || !w->body_) continue;
+        WheelSet* set = world_->wheels(w->body_->id_);
+        if (!set || w->index_ >= set->size()) continue;
+        const Pose body = world_->bodyPose(w->body_->id_);
+        Transform& t = visual->transform();
+        if (!w->hasVisualBase_) {
+            // Whatever turn the drawn wheel has against the body is its own (a cylinder
+            // lying on its side), kept under the steer and spin.
+            w->visualBase_ = glm::inverse(body.rotation) * t.rotation();
+            w->hasVisualBase_ = true;
+        }
+        const Pose wheel = body * set->wheelLocalPose(w->index_);
+        t.setPositionAndRotation(wheel.position, wheel.rotation * w->visualBase_);
+    }
+}
+
+} // namespace hb

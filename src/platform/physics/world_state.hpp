@@ -1,0 +1,112 @@
+#pragma once
+// Internals of PhysicsWorld, shared by its source files only.
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/hitch_joint.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/raycast_wheels.hpp"
+
+namespace hb::detail {
+
+struct BodyRec;
+struct ColliderRec;
+
+// What a Bullet collision object stands for (its user pointer).
+struct ObjectInfo {
+    BodyRec* body = nullptr;
+    ColliderRec* collider = nullptr; // null: the compound of the body's solid colliders
+    uint32_t layerBits = 0;          // layers of the colliders it carries
+    uint32_t collideMask = 0;        // layers those colliders collide with
+    bool trigger = false;
+};
+
+struct ColliderRec {
+    ColliderId id;
+    BodyRec* body = nullptr;
+    ColliderDesc desc;
+    BulletShape shape;
+    // Triggers and colliders of static bodies are objects of their own.
+    std::unique_ptr<btCollisionObject> object;
+    ObjectInfo info;
+    bool moved = false; // a static collider the game has moved
+    bool standalone() const;
+};
+
+struct BodyRec {
+    BodyId id;
+    BodyDesc desc;
+    Pose pose;              // static bodies; the others read their rigid body
+    glm::vec3 com{0.0f};    // centre of mass in the body's frame (dynamic, kinematic)
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty; // stands in while there is no solid collider
+    ObjectInfo info;
+    std::vector<ColliderRec*> colliders; // creation order
+    std::vector<ColliderRec*> children;  // compound child index -> collider
+    std::unique_ptr<WheelSet> wheels;
+    // Velocities as the step began: contacts report the speed of the impact, not what
+    // the solver left of it.
+    glm::vec3 stepLinear{0.0f}, stepAngular{0.0f};
+    bool moving() const { return desc.kind != BodyKind::Static; }
+};
+
+struct JointRec {
+    JointId id;
+    BodyId a, b;
+    glm::vec3 anchorA{0.0f}, anchorB{0.0f}; // in each body's frame
+    std::unique_ptr<HitchJoint> hitch;
+};
+
+class PairFilter : public btOverlapFilterCallback {
+  public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct WorldState {
+    WorldState();
+    ~WorldState();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    PairFilter filter;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    LayerMatrix layers;
+
+    // Index = id - 1; ids are never reused, so a removed record leaves a null slot.
+    std::vector<std::unique_ptr<BodyRec>> bodies;
+    std::vector<BodyRec*> moving; // dynamic and kinematic bodies, in creation order
+    std::vector<std::unique_ptr<ColliderRec>> colliders;
+    std::vector<std::unique_ptr<JointRec>> joints;
+    ContactTracker tracker;
+    StepEvents events;
+    uint64_t steps = 0;
+    float lastDrag = -1.0f;
+
+    BodyRec* body(BodyId id) const;
+    ColliderRec* collider(ColliderId id) const;
+
+    // Object bookkeeping.
+    void refreshInfo(ObjectInfo& info, const std::vector<ColliderRec*>& carried) const;
+    void addObject(btCollisionObject* o, ObjectInfo& info);
+    void removeObject(btCollisionObject* o);
+    void rebuildBody(BodyRec& b);  // compound, mass, centre of mass; keeps the pose
+    void placeStandalone(ColliderRec& c) const;
+    void syncFollowers(BodyRec& b);
+    void applyDrag(BodyRec& b) const;
+    void makeStandalone(ColliderRec& c);
+    void dropStandalone(ColliderRec& c);
+    bool colliderLive(const ColliderRec& c) const;
+    void colliderGone(ColliderRec& c); // its pairs exit at the next step
+    Pose bodyPose(const BodyRec& b) const;
+    void setBodyPose(BodyRec& b, const Pose& p, bool teleport);
+};
+
+ObjectInfo* infoOf(const btCollisionObject* o);
+
+} // namespace hb::detail

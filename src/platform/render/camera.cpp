@@ -1,0 +1,104 @@
+#include "platform/render/camera.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/render/skybox.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace hb {
+
+void Camera::describe(Schema<Camera>& s) {
+    s.field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("aspect", &Camera::aspect)
+        .field("clearFlags", &Camera::clearFlags)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("cullingMask", &Camera::cullingMask)
+        .field("depth", &Camera::depth)
+        .field("rect", &Camera::rect)
+        .field("renderTextureName", &Camera::renderTextureName)
+        .field("renderTextureSize", &Camera::renderTextureSize);
+    s.handler("render", &Camera::render);
+}
+
+void Camera::awake() {
+    if (!renderTextureName.empty() && !target_)
+        target_ = engine().service<RenderSystem>().namedRenderTexture(
+            renderTextureName, static_cast<int>(renderTextureSize.x),
+            static_cast<int>(renderTextureSize.y), true);
+}
+
+RenderCamera Camera::renderState() const {
+    RenderCamera c;
+    const Transform& t = transform();
+    // Pose without scale: a scaled parent must not squash the view.
+    c.cameraToWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    c.orthographic = orthographic;
+    c.fieldOfView = fieldOfView;
+    c.orthographicSize = orthographicSize;
+    c.nearClip = nearClipPlane;
+    c.farClip = farClipPlane;
+    c.aspect = aspect;
+    c.clearFlags = clearFlags;
+    c.backgroundColor = backgroundColor;
+    c.cullingMask = static_cast<uint32_t>(cullingMask);
+    c.targetTexture = target_;
+    c.viewportRect = rect;
+    c.customWorldToCamera = customView_;
+    c.customProjection = customProjection_;
+    if (auto* sky = gameObject().getComponent<Skybox>(); sky && sky->enabled() && sky->material)
+        c.sky = sky->material.get();
+    return c;
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+    return renderState().worldToCamera();
+}
+
+float Camera::effectiveAspect() const {
+    if (aspect > 0.0f)
+        return aspect;
+    if (target_)
+        return static_cast<float>(target_->width()) * rect.z /
+               std::max(1.0f, static_cast<float>(target_->height()) * rect.w);
+    auto& rs = engine().service<RenderSystem>();
+    return static_cast<float>(rs.screenWidth()) * rect.z /
+           std::max(1.0f, static_cast<float>(rs.screenHeight()) * rect.w);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    return renderState().projection(effectiveAspect());
+}
+
+glm::mat4 Camera::calculateObliqueMatrix(const glm::vec4& clipPlane) const {
+    return obliqueProjection(projectionMatrix(), clipPlane);
+}
+
+void Camera::render() {
+    engine().service<RenderSystem>().renderCamera(*this);
+}
+
+void Camera::setInvertCulling(bool invert) {
+    engine().service<RenderSystem>().setInvertCulling(invert);
+}
+
+bool Camera::invertCulling() {
+    return engine().service<RenderSystem>().invertCulling();
+}
+
+Camera* Camera::main() {
+    Scene* scene = engine().scene();
+    if (!scene)
+        return nullptr;
+    for (GameObject* g : scene->findAllWithTag("MainCamera"))
+        if (auto* c = g->getComponent<Camera>(); c && c->isActiveAndEnabled())
+            return c;
+    return nullptr;
+}
+
+} // namespace hb

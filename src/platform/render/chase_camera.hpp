@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/schema.hpp"
+
+namespace hb {
+
+// The vehicle's third-person camera: stays `distance` metres behind and `height` metres
+// above its target, swinging round after it with damping, and looks at a point above it.
+// Both distances may be changed every frame (a hitched trailer, a slider). Without a target
+// it follows the object tagged "Player".
+class ChaseCamera : public Component {
+  public:
+    Ref<GameObject> target;
+    float distance = 8.0f;
+    float height = 3.0f;
+    float heightDamping = 2.0f;
+    float rotationDamping = 3.0f;
+    float lookAtHeight = 1.0f;
+
+    static void describe(Schema<ChaseCamera>& s);
+    void start() override;
+    void lateUpdate() override;
+    // Jumps to the resting pose behind the target at once (after a teleport).
+    void snap();
+
+  private:
+    GameObject* findTarget();
+    void place(float yaw, float y, GameObject& t);
+    float yaw_ = 0.0f;
+    float y_ = 0.0f;
+    bool placed_ = false;
+};
+
+} // namespace hb

@@ -1,0 +1,186 @@
+#include "platform/render/font.hpp"
+
+#include <fstream>
+#include <iterator>
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
+#include <vector>
+
+namespace hb {
+
+namespace {
+
+constexpr int kAtlasSize = 1024;
+
+// Decodes one UTF-8 code point; malformed bytes come back as '?' and advance by one.
+uint32_t nextCodepoint(std::string_view text, size_t& i) {
+    auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
+    uint8_t b = byte(i);
+    int extra = b < 0x80           ? 0
+                : (b >> 5) == 0x6  ? 1
+                : (b >> 4) == 0xe  ? 2
+                : (b >> 3) == 0x1e ? 3
+                                   : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+        ++i;
+        return '?';
+    }
+    uint32_t cp = extra == 0 ? b : (b & (0x3fu >> extra));
+    for (int k = 1; k <= extra; ++k) {
+        uint8_t c = byte(i + static_cast<size_t>(k));
+        if ((c & 0xc0) != 0x80) {
+            ++i;
+            return '?';
+        }
+        cp = (cp << 6) | (c & 0x3fu);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+} // namespace
+
+const std::string& Font::defaultPath() {
+    static const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return path;
+}
+
+bool Font::load(const std::string& path, std::string* error, float pixelHeight) {
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = path + ": " + why;
+        return false;
+    };
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return fail("cannot open the font");
+    std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    if (file.empty() || stbtt_GetNumberOfFonts(file.data()) <= 0 ||
+        !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0)))
+        return fail("not a TrueType font");
+
+    struct Range {
+        int first, count;
+    };
+    const Range ranges[] = {{32, 95}, {160, 96}, {256, 128}};
+    std::vector<uint8_t> pixels(kAtlasSize * kAtlasSize);
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr))
+        return fail("cannot start the glyph atlas");
+    std::vector<stbtt_pack_range> packRanges;
+    std::vector<std::vector<stbtt_packedchar>> chars;
+    for (const Range& r : ranges)
+        chars.emplace_back(static_cast<size_t>(r.count));
+    for (size_t k = 0; k < std::size(ranges); ++k) {
+        stbtt_pack_range pr{};
+        pr.font_size = pixelHeight;
+        pr.first_unicode_codepoint_in_range = ranges[k].first;
+        pr.num_chars = ranges[k].count;
+        pr.chardata_for_range = chars[k].data();
+        packRanges.push_back(pr);
+    }
+    int packed = stbtt_PackFontRanges(&pack, file.data(), 0, packRanges.data(),
+                                      static_cast<int>(packRanges.size()));
+    stbtt_PackEnd(&pack);
+    if (!packed)
+        return fail("glyphs do not fit the atlas");
+
+    glyphs_.clear();
+    for (size_t k = 0; k < std::size(ranges); ++k) {
+        for (int c = 0; c < ranges[k].count; ++c) {
+            const stbtt_packedchar& p = chars[k][static_cast<size_t>(c)];
+            const float inv = 1.0f / kAtlasSize;
+            glyphs_[static_cast<uint32_t>(ranges[k].first + c)] =
+                Glyph{p.xoff,     p.yoff,     p.xoff2,    p.yoff2,   p.x0 * inv,
+                      p.y0 * inv, p.x1 * inv, p.y1 * inv, p.xadvance};
+        }
+    }
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+    ascent_ = static_cast<float>(ascent) * scale;
+    lineHeight_ = static_cast<float>(ascent - descent + gap) * scale;
+    pixelHeight_ = pixelHeight;
+
+    auto atlas = std::make_shared<Texture>();
+    // Rows from the packer run top-down; the quads' atlas coordinates follow them.
+    atlas->setPixels(kAtlasSize, kAtlasSize, std::move(pixels), Texture::Format::R8, true, false);
+    atlas->setName("font:" + path);
+    atlas_ = atlas;
+    return true;
+}
+
+MeshData Font::buildText(std::string_view text, float characterSize, TextAnchor anchor,
+                         float lineSpacing) const {
+    MeshData mesh;
+    if (!loaded())
+        return mesh;
+    const float unit = characterSize / pixelHeight_; // world units per atlas pixel
+    struct Line {
+        size_t firstVertex;
+        float width;
+    };
+    std::vector<Line> lines{{0, 0.0f}};
+    float penX = 0.0f, penY = ascent_;
+    for (size_t i = 0; i < text.size();) {
+        uint32_t cp = nextCodepoint(text, i);
+        if (cp == '\n') {
+            lines.back().width = penX;
+            lines.push_back({mesh.positions.size(), 0.0f});
+            penX = 0.0f;
+            penY += lineHeight_ * lineSpacing;
+            continue;
+        }
+        auto it = glyphs_.find(cp);
+        if (it == glyphs_.end())
+            it = glyphs_.find('?');
+        const Glyph& g = it->second;
+        if (g.x1 > g.x0 && g.y1 > g.y0) {
+            auto base = static_cast<uint32_t>(mesh.positions.size());
+            // Atlas rows grow downward, world Y grows upward.
+            const float xs[4] = {penX + g.x0, penX + g.x1, penX + g.x1, penX + g.x0};
+            const float ys[4] = {penY + g.y1, penY + g.y1, penY + g.y0, penY + g.y0};
+            const float ss[4] = {g.s0, g.s1, g.s1, g.s0};
+            const float ts[4] = {g.t1, g.t1, g.t0, g.t0};
+            for (int k = 0; k < 4; ++k) {
+                mesh.positions.emplace_back(xs[k] * unit, -ys[k] * unit, 0.0f);
+                mesh.normals.emplace_back(0.0f, 0.0f, -1.0f);
+                mesh.uvs.emplace_back(ss[k], ts[k]);
+            }
+            mesh.indices.insert(mesh.indices.end(),
+                                {base, base + 2, base + 1, base, base + 3, base + 2});
+        }
+        penX += g.advance;
+    }
+    lines.back().width = penX;
+    const float totalHeight =
+        (ascent_ + lineHeight_ * lineSpacing * (lines.size() - 1) + (lineHeight_ - ascent_)) * unit;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        size_t end = l + 1 < lines.size() ? lines[l + 1].firstVertex : mesh.positions.size();
+        float w = lines[l].width * unit;
+        float dx = 0.0f, dy = 0.0f;
+        switch (anchor) {
+        case TextAnchor::UpperLeft:
+            break;
+        case TextAnchor::UpperCenter:
+            dx = -w * 0.5f;
+            break;
+        case TextAnchor::MiddleLeft:
+            dy = totalHeight * 0.5f;
+            break;
+        case TextAnchor::MiddleCenter:
+            dx = -w * 0.5f, dy = totalHeight * 0.5f;
+            break;
+        case TextAnchor::LowerCenter:
+            dx = -w * 0.5f, dy = totalHeight;
+            break;
+        }
+        for (size_t v = lines[l].firstVertex; v < end; ++v)
+            mesh.positions[v] += glm::vec3(dx, dy, 0.0f);
+    }
+    return mesh;
+}
+
+} // namespace hb

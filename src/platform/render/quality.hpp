@@ -1,0 +1,27 @@
+#pragma once
+
+namespace hb {
+
+// What one quality level turns on. Level 0 is for the software rasteriser, level 2 for GPUs.
+struct QualitySettings {
+    int shadowResolution = 0; // 0: no shadows
+    int shadowFilterTaps = 1; // PCF taps (each a hardware 2x2 compare)
+    float shadowDistance = 60.0f;
+    int msaaSamples = 0;
+    bool effects = false; // bloom and light shafts may run
+};
+
+constexpr int kQualityLevels = 3;
+
+inline QualitySettings qualitySettings(int level) {
+    switch (level <= 0 ? 0 : (level >= 2 ? 2 : 1)) {
+    case 0:
+        return {0, 1, 0.0f, 0, false};
+    case 1:
+        return {1024, 1, 50.0f, 0, true};
+    default:
+        return {2048, 4, 70.0f, 4, true};
+    }
+}
+
+} // namespace hb

@@ -1,0 +1,220 @@
+#include "platform/render/render_system.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/frustum.hpp"
+#include "platform/render/image_io.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/render_texture.hpp"
+#include "platform/render/screen_effects.hpp"
+#include "platform/render/text_mesh.hpp"
+#include "platform/render/window.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+// The render phase of the frame: lights, cameras in order, onWillRender, overlays, screenshots.
+
+namespace hb {
+
+// What one camera may draw: the items and the component each came from.
+struct RenderSystem::Collected {
+    std::vector<DrawItem> items;
+    std::vector<Component*> owners;
+};
+
+void RenderSystem::gatherLights() {
+    LightSetup next = lights_;
+    next.points.clear();
+    next.ambientSky = ambientSky_;
+    next.ambientGround = ambientGround_;
+    next.sun = DirectionalLight{};
+    // A scene without a directional light keeps the default sun, so nothing is pitch dark.
+    const Light* sun = nullptr;
+    if (Scene* scene = engine().scene()) {
+        for (Light* l : scene->findObjectsOfType<Light>()) {
+            if (!l->isActiveAndEnabled())
+                continue;
+            if (l->lightType == LightType::Directional) {
+                if (!sun || l->intensity > sun->intensity)
+                    sun = l;
+            } else {
+                next.points.push_back(
+                    {l->transform().position(), glm::vec3(l->color), l->intensity, l->range});
+            }
+        }
+    }
+    if (sun) {
+        next.sun.direction = sun->transform().forward();
+        next.sun.color = glm::vec3(sun->color);
+        next.sun.intensity = sun->intensity;
+        next.sun.shadows = sun->shadows;
+        next.sun.shadowStrength = sun->shadowStrength;
+    }
+    lights_ = std::move(next);
+}
+
+void RenderSystem::collect(Collected& out) {
+    Scene* scene = engine().scene();
+    if (!scene)
+        return;
+    for (GameObject* g : scene->objectsInOrder()) {
+        if (!g->activeInHierarchy())
+            continue;
+        for (const auto& c : g->components()) {
+            if (!c->isActiveAndEnabled())
+                continue;
+            DrawItem item;
+            if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
+                item.mesh = r->meshObject();
+                item.material = r->drawnMaterial();
+                item.castShadows = r->castShadows;
+                item.receiveShadows = r->receiveShadows;
+            } else if (auto* t = dynamic_cast<TextMesh*>(c.get())) {
+                item.mesh = t->meshObject();
+                item.material = t->materialObject();
+                item.castShadows = false;
+            } else {
+                continue;
+            }
+            if (!item.mesh || !item.material)
+                continue;
+            item.model = g->transform().localToWorld();
+            item.layer = static_cast<uint32_t>(g->layer());
+            item.userIndex = static_cast<int>(out.owners.size());
+            out.items.push_back(item);
+            out.owners.push_back(c.get());
+        }
+    }
+}
+
+void RenderSystem::renderCamera(Camera& camera) {
+    if (!engine().scene())
+        return;
+    RenderCamera state = camera.renderState();
+    Collected collected;
+    collect(collected);
+    const float aspect = camera.effectiveAspect();
+    std::vector<size_t> visible = cullItems(state, collected.items, aspect);
+
+    // Each object that is about to be drawn hears about it once per camera. Handlers may
+    // render other cameras (mirrors) or change materials; what they change shows now.
+    std::unordered_set<GameObject*> told;
+    for (size_t i : visible) {
+        GameObject* g = &collected.owners[i]->gameObject();
+        if (!told.insert(g).second)
+            continue;
+        std::vector<Component*> listeners;
+        for (const auto& c : g->components())
+            listeners.push_back(c.get());
+        for (Component* c : listeners)
+            if (!c->destroyed() && c->isActiveAndEnabled())
+                c->onWillRender(camera);
+    }
+    if (!drawing() || camera.destroyed())
+        return;
+    std::vector<size_t> still;
+    still.reserve(visible.size());
+    for (size_t i : visible) {
+        Component* owner = collected.owners[i];
+        if (owner->destroyed() || !owner->isActiveAndEnabled())
+            continue;
+        if (auto* r = dynamic_cast<MeshRenderer*>(owner))
+            collected.items[i].material = r->drawnMaterial();
+        still.push_back(i);
+    }
+    state = camera.renderState(); // handlers may have moved or re-aimed it
+    applyRendererSettings();
+    renderer_->draw(state, collected.items, still, effectsOf(camera.gameObject()));
+}
+
+void RenderSystem::drawFrame() {
+    Scene* scene = engine().scene();
+    gatherLights();
+    if (renderer_) {
+        if (window_) {
+            screenWidth_ = std::max(1, window_->drawableWidth());
+            screenHeight_ = std::max(1, window_->drawableHeight());
+            if (renderer_->screenWidth() != screenWidth_ ||
+                renderer_->screenHeight() != screenHeight_)
+                renderer_->setScreen(screenWidth_, screenHeight_, 0);
+        }
+        renderer_->resetStats();
+    }
+    const bool draw = drawing();
+    if (draw) {
+        // Whatever no camera covers is black, not last frame's leftovers.
+        glBindFramebuffer(GL_FRAMEBUFFER, renderer_->screenFramebuffer());
+        glViewport(0, 0, renderer_->screenWidth(), renderer_->screenHeight());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (scene) {
+        std::vector<Camera*> cameras;
+        for (Camera* c : scene->findObjectsOfType<Camera>())
+            if (c->isActiveAndEnabled())
+                cameras.push_back(c);
+        // Cameras that fill textures first (their pictures are used on screen), then by depth.
+        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
+            bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
+            if (ta != tb)
+                return ta;
+            return a->depth < b->depth;
+        });
+        std::vector<Ref<Camera>> refs(cameras.begin(), cameras.end());
+        for (const Ref<Camera>& c : refs)
+            if (c && c->isActiveAndEnabled())
+                renderCamera(*c);
+    }
+    if (draw) {
+        glBindFramebuffer(GL_FRAMEBUFFER, renderer_->screenFramebuffer());
+        glViewport(0, 0, renderer_->screenWidth(), renderer_->screenHeight());
+        for (auto& overlay : overlays)
+            if (overlay)
+                overlay();
+        lastStats_ = renderer_->stats();
+    }
+}
+
+void RenderSystem::render() {
+    drawFrame();
+}
+
+void RenderSystem::sceneUnloading() {
+    // The sky and the mirrors' culling switch belong to the scene; the quality level and the
+    // per-pixel light count are the player's and stay.
+    sky_.reset();
+    invertCulling_ = false;
+    ambientSky_ = LightSetup{}.ambientSky;
+    ambientGround_ = LightSetup{}.ambientGround;
+    LightSetup defaults;
+    setFog(defaults.fog, defaults.fogStart, defaults.fogEnd);
+    renderTextures_.clear();
+}
+
+bool RenderSystem::screenshot(const std::string& path, std::string* error) {
+    if (path.empty()) {
+        if (error)
+            *error = "screenshot needs a file name";
+        return false;
+    }
+    if (!renderer_ && !startOffscreen(screenWidth_, screenHeight_, error))
+        return false;
+    std::shared_ptr<RenderTexture> shot;
+    if (window_) {
+        // Draw the same frame into a texture the size of the window, then put the window back.
+        shot = std::make_shared<RenderTexture>(screenWidth_, screenHeight_);
+        renderer_->setScreen(screenWidth_, screenHeight_, shot->framebuffer());
+    }
+    forceDraw_ = true;
+    drawFrame();
+    forceDraw_ = false;
+    PixelImage image = renderer_->readScreen();
+    if (window_)
+        renderer_->setScreen(screenWidth_, screenHeight_, 0);
+    return writePng(path, image, error);
+}
+
+} // namespace hb

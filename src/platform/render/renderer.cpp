@@ -1,0 +1,148 @@
+#include "platform/render/renderer.hpp"
+
+#include "platform/render/frustum.hpp"
+#include "platform/render/image_io.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/render_texture.hpp"
+#include "platform/render/shader_sources.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace hb {
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    if (emptyVao_)
+        glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std::string* error) {
+    if (!program.build(name, shaders::litVertex, fragment, error))
+        return false;
+    auto at = [this](const char* u) { return program.location(u); };
+    model = at("uModel");
+    normalMatrix = at("uNormalMatrix");
+    viewProj = at("uViewProj");
+    shadowMatrix = at("uShadowMatrix");
+    mainTexST = at("uMainTexST");
+    worldUV = at("uWorldUV");
+    vertexLights = at("uVertexLights");
+    vertexLightPos = at("uVertexLightPos");
+    vertexLightColor = at("uVertexLightColor");
+    color = at("uColor");
+    mainTex = at("uMainTex");
+    emission = at("uEmission");
+    cutoff = at("uCutoff");
+    gloss = at("uGloss");
+    sunDir = at("uSunDir");
+    sunColor = at("uSunColor");
+    ambSky = at("uAmbSky");
+    ambGround = at("uAmbGround");
+    shadowMap = at("uShadowMap");
+    shadowStrength = at("uShadowStrength");
+    shadowTaps = at("uShadowTaps");
+    shadowTexel = at("uShadowTexel");
+    pixelLights = at("uPixelLights");
+    lightPos = at("uLightPos");
+    lightColor = at("uLightColor");
+    cameraPos = at("uCameraPos");
+    fogColor = at("uFogColor");
+    fog = at("uFog");
+    reflectionTex = at("uReflectionTex");
+    return true;
+}
+
+bool Renderer::init(const std::string& materialsFile, std::string* error) {
+    using namespace shaders;
+    if (!lit_.build("lit", litFragment, error) || !unlit_.build("unlit", unlitFragment, error) ||
+        !mirror_.build("mirror", mirrorFragment, error) ||
+        !text_.build("text", textFragment, error) ||
+        !depth_.build("depth", depthVertex, depthFragment, error) ||
+        !skyProgram_.build("sky", skyVertex, skyFragment, error) || !post_.init(error))
+        return false;
+    glGenVertexArrays(1, &emptyVao_);
+    white_ = textures_.get("white");
+    noise_ = textures_.get("noise");
+    setQualityLevel(qualityLevel_);
+    if (!materialsFile.empty()) {
+        auto resolve = [this](std::string_view name) { return textures_.get(name); };
+        if (!materials_.loadFile(materialsFile, resolve, error))
+            return false;
+        auto skies = materials_.skyNames();
+        if (!skies.empty())
+            sky_ = materials_.get(skies.front());
+    }
+    return true;
+}
+
+void Renderer::setScreen(int width, int height, unsigned framebuffer) {
+    offscreen_.reset();
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+    screenFramebuffer_ = framebuffer;
+}
+
+void Renderer::useOffscreenScreen(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (!offscreen_)
+        offscreen_ = std::make_unique<RenderTexture>(width, height);
+    else if (offscreen_->width() != width || offscreen_->height() != height)
+        offscreen_->resize(width, height);
+    screenWidth_ = width;
+    screenHeight_ = height;
+    screenFramebuffer_ = offscreen_->framebuffer();
+}
+
+unsigned Renderer::screenFramebuffer() const {
+    return screenFramebuffer_;
+}
+
+PixelImage Renderer::readScreen() const {
+    return readFramebuffer(screenFramebuffer_, screenWidth_, screenHeight_);
+}
+
+void Renderer::setQualityLevel(int level, bool applyExpensiveChanges) {
+    const int keptSamples = quality_.msaaSamples;
+    qualityLevel_ = std::clamp(level, 0, kQualityLevels - 1);
+    quality_ = qualitySettings(qualityLevel_);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    quality_.msaaSamples = std::min(quality_.msaaSamples, static_cast<int>(maxSamples));
+    if (!applyExpensiveChanges)
+        quality_.msaaSamples = keptSamples;
+}
+
+void Renderer::setPixelLightCount(int count) {
+    pixelLightCount_ = std::clamp(count, 0, 4);
+}
+
+float Renderer::targetAspect(const RenderCamera& camera) const {
+    float w = camera.targetTexture ? static_cast<float>(camera.targetTexture->width())
+                                   : static_cast<float>(screenWidth_);
+    float h = camera.targetTexture ? static_cast<float>(camera.targetTexture->height())
+                                   : static_cast<float>(screenHeight_);
+    w *= camera.viewportRect.z;
+    h *= camera.viewportRect.w;
+    return h > 0.0f ? w / h : 1.0f;
+}
+
+std::vector<size_t> Renderer::cull(const RenderCamera& camera,
+                                   std::span<const DrawItem> items) const {
+    return cullItems(camera, items, targetAspect(camera));
+}
+
+void Renderer::render(const RenderCamera& camera, std::span<const DrawItem> items,
+                      const CameraEffects& effects) {
+    auto visible = cull(camera, items);
+    draw(camera, items, visible, effects);
+}
+
+void Renderer::finish() const {
+    glFinish();
+}
+
+} // namespace hb

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/render/camera_effects.hpp"
+#include "platform/render/draw_item.hpp"
+#include "platform/render/frame_target.hpp"
+#include "platform/render/lighting.hpp"
+#include "platform/render/material_library.hpp"
+#include "platform/render/post_effects.hpp"
+#include "platform/render/quality.hpp"
+#include "platform/render/render_camera.hpp"
+#include "platform/render/shader_program.hpp"
+#include "platform/render/shadow_map.hpp"
+#include "platform/render/texture_library.hpp"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace hb {
+
+class RenderTexture;
+struct PixelImage;
+
+struct RenderStats {
+    int drawCalls = 0; // every glDraw* of the frame, shadows and effects included
+    int shadowDrawCalls = 0;
+    int cameras = 0;
+    int objectsDrawn = 0;
+};
+
+// The GL 3.3 renderer. Needs a current context (SDL window or EGL) for its whole life. Draws
+// one camera at a time from a list of draw items; knows nothing of scene objects.
+class Renderer {
+  public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Compiles the shaders and loads the materials file (empty path: none). False with a
+    // reason on failure; a broken materials file is reported but the renderer still works.
+    bool init(const std::string& materialsFile, std::string* error);
+
+    // The screen: the window's framebuffer (0) at the drawable size...
+    void setScreen(int width, int height, unsigned framebuffer = 0);
+    // ...or an offscreen one the renderer owns (headless runs, screenshots).
+    void useOffscreenScreen(int width, int height);
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    unsigned screenFramebuffer() const;
+    // Reads the screen back (rows top-down).
+    PixelImage readScreen() const;
+
+    MaterialLibrary& materials() { return materials_; }
+    TextureLibrary& textures() { return textures_; }
+
+    // Without expensive changes the multisample count stays until the next full change.
+    void setQualityLevel(int level, bool applyExpensiveChanges = true);
+    int qualityLevel() const { return qualityLevel_; }
+    const QualitySettings& quality() const { return quality_; }
+    // How many point lights (brightest first) each object gets per pixel; the rest are
+    // evaluated per vertex. At most 4. The sun is always per pixel.
+    void setPixelLightCount(int count);
+    int pixelLightCount() const { return pixelLightCount_; }
+    // Swaps front and back faces for everything drawn until switched back (mirrors).
+    void setInvertCulling(bool invert) { invertCulling_ = invert; }
+    bool invertCulling() const { return invertCulling_; }
+
+    void setLights(const LightSetup& lights) { lights_ = lights; }
+    const LightSetup& lights() const { return lights_; }
+    // The scene's sky (a Sky material); null: cameras that clear to the sky use their colour.
+    void setSky(std::shared_ptr<Material> sky) { sky_ = std::move(sky); }
+    const std::shared_ptr<Material>& sky() const { return sky_; }
+
+    // Indices of the items this camera sees (layer in its culling mask, inside its frustum).
+    std::vector<size_t> cull(const RenderCamera& camera, std::span<const DrawItem> items) const;
+    // Draws the visible items for the camera into its target (or the screen).
+    void draw(const RenderCamera& camera, std::span<const DrawItem> items,
+              std::span<const size_t> visible, const CameraEffects& effects = {});
+    // cull + draw.
+    void render(const RenderCamera& camera, std::span<const DrawItem> items,
+                const CameraEffects& effects = {});
+
+    // Width / height of where the camera draws.
+    float targetAspect(const RenderCamera& camera) const;
+
+    const RenderStats& stats() const { return stats_; }
+    void resetStats() { stats_ = {}; }
+
+    // For tests and benchmarks: wait until GL has finished everything queued.
+    void finish() const;
+
+  private:
+    struct ObjectProgram {
+        ShaderProgram program;
+        GLint model, normalMatrix, viewProj, shadowMatrix, mainTexST, worldUV, vertexLights,
+            vertexLightPos, vertexLightColor, color, mainTex, emission, cutoff, gloss, sunDir,
+            sunColor, ambSky, ambGround, shadowMap, shadowStrength, shadowTaps, shadowTexel,
+            pixelLights, lightPos, lightColor, cameraPos, fogColor, fog, reflectionTex;
+        bool build(const char* name, const char* fragment, std::string* error);
+    };
+    struct FrameState;
+
+    ObjectProgram& programFor(const Material& material);
+    void shadowPass(const RenderCamera& camera, std::span<const DrawItem> items,
+                    const glm::mat4& view, const glm::mat4& proj, float aspect);
+    void setFrameUniforms(ObjectProgram& p, const FrameState& frame);
+    void drawItem(const DrawItem& item, FrameState& frame);
+    void drawSky(const RenderCamera& camera, const glm::mat4& viewProj);
+    void selectLights(const DrawItem& item, ObjectProgram& p);
+
+    ObjectProgram lit_, unlit_, mirror_, text_;
+    ShaderProgram depth_, skyProgram_;
+    PostEffects post_;
+    ShadowMap shadowMap_;
+    FrameTarget sceneTarget_, msaaTarget_;
+    std::unique_ptr<RenderTexture> offscreen_;
+    std::shared_ptr<Texture> white_;
+    std::shared_ptr<Texture> noise_;
+    GLuint emptyVao_ = 0;
+    MaterialLibrary materials_;
+    TextureLibrary textures_;
+    std::shared_ptr<Material> sky_;
+    LightSetup lights_;
+    QualitySettings quality_;
+    int qualityLevel_ = 1;
+    int pixelLightCount_ = 4;
+    bool invertCulling_ = false;
+    bool shadowsReady_ = false;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    unsigned screenFramebuffer_ = 0;
+    RenderStats stats_;
+};
+
+} // namespace hb

@@ -1,0 +1,392 @@
+#include "platform/render/frustum.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/render_texture.hpp"
+#include "platform/render/renderer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace hb {
+
+struct Renderer::FrameState {
+    glm::mat4 viewProj{1.0f};
+    glm::mat4 shadowMatrix{1.0f};
+    glm::vec3 eye{0.0f};
+    glm::vec3 fogColor{1.0f};
+    bool shadows = false;
+    ObjectProgram* program = nullptr;
+    const Material* material = nullptr;
+    int cull = -1; // last face-culling state: 0 off, 1 clockwise front, 2 counter-clockwise
+    float shadowStrength = -1.0f;
+};
+
+Renderer::ObjectProgram& Renderer::programFor(const Material& material) {
+    switch (material.shader()) {
+    case ShaderKind::Unlit:
+        return unlit_;
+    case ShaderKind::Mirror:
+        return mirror_;
+    case ShaderKind::Text:
+        return text_;
+    default:
+        return lit_;
+    }
+}
+
+void Renderer::setFrameUniforms(ObjectProgram& p, const FrameState& frame) {
+    const DirectionalLight& sun = lights_.sun;
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(frame.shadowMatrix));
+    glm::vec3 toSun = -glm::normalize(sun.direction);
+    glUniform3fv(p.sunDir, 1, glm::value_ptr(toSun));
+    glm::vec3 sunColor = sun.enabled ? sun.color * sun.intensity : glm::vec3(0.0f);
+    glUniform3fv(p.sunColor, 1, glm::value_ptr(sunColor));
+    glUniform3fv(p.ambSky, 1, glm::value_ptr(lights_.ambientSky));
+    glUniform3fv(p.ambGround, 1, glm::value_ptr(lights_.ambientGround));
+    glUniform1i(p.mainTex, 0);
+    glUniform1i(p.shadowMap, 1);
+    glUniform1i(p.reflectionTex, 2);
+    glUniform1i(p.shadowTaps, quality_.shadowFilterTaps);
+    glUniform1f(p.shadowTexel,
+                shadowMap_.resolution() > 0 ? 0.75f / shadowMap_.resolution() : 0.0f);
+    glUniform3fv(p.cameraPos, 1, glm::value_ptr(frame.eye));
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(frame.fogColor));
+    float range = std::max(1.0f, lights_.fogEnd - lights_.fogStart);
+    glUniform3f(p.fog, lights_.fogStart, 1.0f / range, lights_.fog ? 1.0f : 0.0f);
+}
+
+void Renderer::selectLights(const DrawItem& item, ObjectProgram& p) {
+    const auto& points = lights_.points;
+    if (p.pixelLights < 0 && p.vertexLights < 0)
+        return;
+    struct Candidate {
+        float weight;
+        size_t index;
+    };
+    std::array<Candidate, 16> best{};
+    size_t count = 0;
+    if (!points.empty()) {
+        glm::vec4 s = worldSphere(item);
+        for (size_t i = 0; i < points.size() && count < best.size(); ++i) {
+            const PointLight& l = points[i];
+            float d = std::max(0.0f, glm::length(l.position - glm::vec3(s)) - s.w);
+            if (l.range <= 0.0f || d >= l.range || l.intensity <= 0.0f)
+                continue;
+            float x = 1.0f - (d * d) / (l.range * l.range);
+            best[count++] = {l.intensity * x * x, i};
+        }
+        std::sort(best.begin(), best.begin() + static_cast<long>(count),
+                  [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
+    }
+    const size_t perPixel = std::min(count, static_cast<size_t>(pixelLightCount_));
+    const size_t perVertex = std::min<size_t>(count - perPixel, 4);
+    std::array<glm::vec4, 4> pos{};
+    std::array<glm::vec3, 4> col{};
+    auto pack = [&](size_t first, size_t n) {
+        for (size_t k = 0; k < n; ++k) {
+            const PointLight& l = points[best[first + k].index];
+            pos[k] = glm::vec4(l.position, 1.0f / (l.range * l.range));
+            col[k] = l.color * l.intensity;
+        }
+    };
+    pack(0, perPixel);
+    glUniform1i(p.pixelLights, static_cast<int>(perPixel));
+    if (perPixel > 0) {
+        glUniform4fv(p.lightPos, static_cast<GLsizei>(perPixel), glm::value_ptr(pos[0]));
+        glUniform3fv(p.lightColor, static_cast<GLsizei>(perPixel), glm::value_ptr(col[0]));
+    }
+    pack(perPixel, perVertex);
+    glUniform1i(p.vertexLights, static_cast<int>(perVertex));
+    if (perVertex > 0) {
+        glUniform4fv(p.vertexLightPos, static_cast<GLsizei>(perVertex), glm::value_ptr(pos[0]));
+        glUniform3fv(p.vertexLightColor, static_cast<GLsizei>(perVertex), glm::value_ptr(col[0]));
+    }
+}
+
+static void bindTextureUnit(int unit, GLuint texture) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void Renderer::drawItem(const DrawItem& item, FrameState& frame) {
+    const Material& m = *item.material;
+    ObjectProgram& p = programFor(m);
+    if (frame.program != &p) {
+        p.program.use();
+        setFrameUniforms(p, frame);
+        frame.program = &p;
+        frame.material = nullptr;
+        frame.shadowStrength = -1.0f;
+    }
+    if (frame.material != &m) {
+        frame.material = &m;
+        glUniform4fv(p.color, 1, glm::value_ptr(m.color()));
+        auto tex = m.mainTexture();
+        GLuint texId = tex ? tex->gpuId() : 0;
+        bindTextureUnit(0, texId ? texId : white_->gpuId());
+        glUniform4fv(p.mainTexST, 1, glm::value_ptr(m.mainTextureST()));
+        glUniform1f(p.worldUV, m.getFloat("_WorldUV"));
+        glUniform1f(p.cutoff, m.getFloat("_Cutoff"));
+        glUniform1f(p.gloss, m.getFloat("_Glossiness"));
+        glm::vec3 emission = m.hasColor("_EmissionColor") ? glm::vec3(m.getColor("_EmissionColor"))
+                                                          : glm::vec3(0.0f);
+        glUniform3fv(p.emission, 1, glm::value_ptr(emission));
+        if (m.shader() == ShaderKind::Mirror) {
+            auto reflection = m.getTexture("_ReflectionTex");
+            GLuint reflectionId = reflection ? reflection->gpuId() : 0;
+            bindTextureUnit(2, reflectionId ? reflectionId : white_->gpuId());
+        }
+    }
+    float strength = frame.shadows && item.receiveShadows ? lights_.sun.shadowStrength : 0.0f;
+    if (strength != frame.shadowStrength) {
+        glUniform1f(p.shadowStrength, strength);
+        frame.shadowStrength = strength;
+    }
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    if (m.shader() == ShaderKind::Lit)
+        selectLights(item, p);
+
+    // Text and materials marked two-sided are drawn from both sides; a mirrored model matrix
+    // turns its winding inside out, and the global switch inverts everything (mirrors).
+    int cull = 0;
+    if (m.shader() != ShaderKind::Text && m.getFloat("_Cull", 1.0f) != 0.0f) {
+        bool flipped = glm::determinant(glm::mat3(item.model)) < 0.0f;
+        cull = (flipped != invertCulling_) ? 2 : 1;
+    }
+    if (cull != frame.cull) {
+        if (cull == 0)
+            glDisable(GL_CULL_FACE);
+        else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(cull == 1 ? GL_CW : GL_CCW);
+        }
+        frame.cull = cull;
+    }
+    item.mesh->draw();
+    ++stats_.drawCalls;
+    ++stats_.objectsDrawn;
+}
+
+void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> items,
+                          const glm::mat4& view, const glm::mat4& proj, float aspect) {
+    shadowMap_.ensure(quality_.shadowResolution);
+    const glm::mat4 camToWorld = glm::inverse(view);
+    const glm::vec3 eye(camToWorld[3]);
+    const glm::vec3 forward = -glm::normalize(glm::vec3(camToWorld[2]));
+    float distance = std::min(quality_.shadowDistance, camera.farClip);
+    float radius = distance * 0.6f;
+    if (camera.orthographic)
+        radius = std::max(radius, camera.orthographicSize * std::max(aspect, 1.0f) * 1.5f);
+    shadowMap_.fit(lights_.sun.direction, eye + forward * (distance * 0.5f), radius);
+    const Frustum lightFrustum(shadowMap_.viewProjection());
+    // A caster matters only if its shadow, thrown up to this far along the light, can land in
+    // what the camera sees.
+    const Frustum cameraFrustum(proj * view);
+    const glm::vec3 throwVector = glm::normalize(lights_.sun.direction) * 40.0f;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+    glViewport(0, 0, shadowMap_.resolution(), shadowMap_.resolution());
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.use();
+    const GLint modelAt = depth_.location("uModel");
+    glUniformMatrix4fv(depth_.location("uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMap_.viewProjection()));
+    for (const DrawItem& item : items) {
+        if (!item.castShadows || !item.mesh || !item.material || item.layer > 31 ||
+            !(camera.cullingMask & (1u << item.layer)) ||
+            item.material->shader() == ShaderKind::Text || item.material->transparent())
+            continue;
+        glm::vec4 s = worldSphere(item);
+        if (!lightFrustum.intersectsSphere(glm::vec3(s), s.w) ||
+            !cameraFrustum.intersectsSweptSphere(glm::vec3(s), s.w, throwVector))
+            continue;
+        glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(item.model));
+        item.mesh->draw();
+        ++stats_.drawCalls;
+        ++stats_.shadowDrawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::drawSky(const RenderCamera& camera, const glm::mat4& viewProj) {
+    const Material* sky = camera.sky ? camera.sky : sky_.get();
+    if (!sky)
+        return;
+    skyProgram_.use();
+    skyProgram_.set("uInvViewProj", glm::inverse(viewProj));
+    skyProgram_.set("uTop", glm::vec3(sky->getColor("_SkyTop")));
+    skyProgram_.set("uHorizon", glm::vec3(sky->getColor("_SkyHorizon")));
+    skyProgram_.set("uGround", glm::vec3(sky->getColor("_SkyGround")));
+    skyProgram_.set("uSunColor", glm::vec3(sky->getColor("_SunColor")));
+    skyProgram_.set("uSunSize", sky->getFloat("_SunSize", 0.02f));
+    skyProgram_.set("uClouds", sky->getFloat("_Clouds", 0.0f));
+    skyProgram_.set("uCloudColor", glm::vec3(sky->getColor("_CloudColor")));
+    skyProgram_.set("uSunDir", -glm::normalize(lights_.sun.direction));
+    skyProgram_.set("uNoise", 3);
+    bindTextureUnit(3, noise_->gpuId());
+    glBindVertexArray(emptyVao_);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    bindTextureUnit(3, 0);
+    ++stats_.drawCalls;
+}
+
+void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
+                    std::span<const size_t> visible, const CameraEffects& effects) {
+    ++stats_.cameras;
+    GLuint targetFbo = screenFramebuffer_;
+    int tw = screenWidth_, th = screenHeight_;
+    if (camera.targetTexture) {
+        targetFbo = camera.targetTexture->framebuffer();
+        tw = camera.targetTexture->width();
+        th = camera.targetTexture->height();
+    }
+    const glm::vec4& r = camera.viewportRect;
+    glm::ivec4 vp(static_cast<int>(std::lround(r.x * tw)), static_cast<int>(std::lround(r.y * th)),
+                  std::max(1, static_cast<int>(std::lround(r.z * tw))),
+                  std::max(1, static_cast<int>(std::lround(r.w * th))));
+    const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
+    const glm::mat4 view = camera.worldToCamera();
+    const glm::mat4 proj = camera.projection(aspect);
+
+    FrameState frame;
+    frame.viewProj = proj * view;
+    frame.eye = glm::vec3(glm::inverse(view)[3]);
+    const Material* sky = camera.sky ? camera.sky : sky_.get();
+    frame.fogColor = sky ? glm::vec3(sky->getColor("_SkyHorizon")) : lights_.fogColor;
+    const DirectionalLight& sun = lights_.sun;
+    if (quality_.shadowResolution > 0 && sun.enabled && sun.shadows && sun.intensity > 0.0f &&
+        sun.shadowStrength > 0.0f) {
+        shadowPass(camera, items, view, proj, aspect);
+        frame.shadows = true;
+        frame.shadowMatrix = shadowMap_.textureMatrix();
+    }
+
+    const bool fx = quality_.effects && effects.any();
+    const int samples = camera.targetTexture ? 0 : quality_.msaaSamples;
+    const bool intermediate = fx || samples > 0;
+    GLuint drawFbo = targetFbo;
+    glm::ivec4 drawVp = vp;
+    if (intermediate) {
+        sceneTarget_.ensure(vp.z, vp.w, true);
+        if (samples > 0)
+            msaaTarget_.ensure(vp.z, vp.w, true, samples);
+        drawFbo = samples > 0 ? msaaTarget_.framebuffer() : sceneTarget_.framebuffer();
+        drawVp = glm::ivec4(0, 0, vp.z, vp.w);
+        if (camera.clearFlags == ClearFlags::Depth || camera.clearFlags == ClearFlags::Nothing) {
+            // Cameras that draw over what is there need it in the intermediate buffer too.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo);
+            glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, 0, 0, vp.z, vp.w,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    glViewport(drawVp.x, drawVp.y, drawVp.z, drawVp.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawVp.x, drawVp.y, drawVp.z, drawVp.w);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    switch (camera.clearFlags) {
+    case ClearFlags::Skybox:
+    case ClearFlags::SolidColor:
+        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
+                     camera.backgroundColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case ClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case ClearFlags::Nothing:
+        break;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    bindTextureUnit(1, frame.shadows ? shadowMap_.texture() : 0);
+
+    std::vector<size_t> opaque, blended;
+    opaque.reserve(visible.size());
+    for (size_t i : visible) {
+        if (i >= items.size() || !items[i].mesh || !items[i].material)
+            continue;
+        (items[i].material->transparent() ? blended : opaque).push_back(i);
+    }
+    // Fewer program and material switches; the order within one material does not matter.
+    std::sort(opaque.begin(), opaque.end(), [&](size_t a, size_t b) {
+        const Material* ma = items[a].material;
+        const Material* mb = items[b].material;
+        if (ma->shader() != mb->shader())
+            return ma->shader() < mb->shader();
+        if (ma != mb)
+            return ma < mb;
+        return items[a].mesh < items[b].mesh;
+    });
+    for (size_t i : opaque)
+        drawItem(items[i], frame);
+    if (camera.clearFlags == ClearFlags::Skybox) {
+        drawSky(camera, frame.viewProj);
+        frame.program = nullptr;
+        frame.cull = -1;
+    }
+    if (!blended.empty()) {
+        std::sort(blended.begin(), blended.end(), [&](size_t a, size_t b) {
+            auto da = glm::length(glm::vec3(worldSphere(items[a])) - frame.eye);
+            auto db = glm::length(glm::vec3(worldSphere(items[b])) - frame.eye);
+            return da > db;
+        });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (size_t i : blended)
+            drawItem(items[i], frame);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CCW);
+
+    if (intermediate) {
+        if (samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaTarget_.framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneTarget_.framebuffer());
+            glBlitFramebuffer(0, 0, vp.z, vp.w, 0, 0, vp.z, vp.w,
+                              GL_COLOR_BUFFER_BIT | (fx ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
+        }
+        if (fx) {
+            glm::vec4 sunClip = frame.viewProj * glm::vec4(-glm::normalize(sun.direction), 0.0f);
+            bool sunVisible = sun.enabled && sunClip.w > 0.0f;
+            glm::vec2 sunUv =
+                sunVisible ? glm::vec2(sunClip) / sunClip.w * 0.5f + 0.5f : glm::vec2(0.5f);
+            stats_.drawCalls +=
+                post_.apply(sceneTarget_, effects, sunVisible, sunUv, targetFbo, vp);
+        } else {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFbo);
+            glBlitFramebuffer(0, 0, vp.z, vp.w, vp.x, vp.y, vp.x + vp.z, vp.y + vp.w,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    bindTextureUnit(2, 0);
+    bindTextureUnit(1, 0);
+    bindTextureUnit(0, 0);
+}
+
+} // namespace hb

@@ -1,0 +1,144 @@
+#include "platform/ui/ui_renderer.hpp"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include "platform/engine/debug_log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/ui/ui_draw_order.hpp"
+#include "platform/ui/ui_fonts.hpp"
+#include "platform/ui/ui_overlays.hpp"
+#include "platform/ui/ui_painter.hpp"
+#include "platform/ui/ui_sdl_input.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "platform/ui/widgets.hpp"
+
+namespace hb {
+
+UiRenderer::UiRenderer(Engine& engine) : engine_(engine), console_(engine.console()) {}
+
+UiRenderer::~UiRenderer() {
+    shutdown();
+}
+
+UiInteraction& UiRenderer::interaction() {
+    return engine_.service<UiSystem>().interaction();
+}
+
+bool UiRenderer::init(std::string* error) {
+    if (context_)
+        return true;
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // no imgui.ini next to the game
+    io.LogFilename = nullptr;
+    fonts_ = std::make_unique<UiFonts>();
+    std::string warning;
+    fonts_->load(*io.Fonts, &warning);
+    if (!warning.empty())
+        logLine("ui: " + warning + "text uses the built-in font");
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        ImGui::DestroyContext(context_);
+        context_ = nullptr;
+        fonts_.reset();
+        ImGui::SetCurrentContext(previous);
+        if (error)
+            *error = "ImGui's OpenGL 3 backend could not start (no GL 3.3 functions)";
+        return false;
+    }
+    return true;
+}
+
+void UiRenderer::shutdown() {
+    if (!context_)
+        return;
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext(context_);
+    context_ = nullptr;
+    fonts_.reset();
+}
+
+bool UiRenderer::handleEvent(const SDL_Event& e) {
+    UiEventSpace space;
+    space.drawableSize = lastWindow_;
+    if (window_) {
+        int w = 0, h = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        if (w > 0 && h > 0 && dw > 0 && dh > 0) {
+            space.pixelsPerPoint = glm::vec2(dw, dh) / glm::vec2(w, h);
+            space.drawableSize = glm::vec2(dw, dh);
+        }
+    }
+    const bool taken = routeUiEvent(e, engine_.scene(), interaction(), &console_, space);
+    updateTextInput();
+    return taken;
+}
+
+void UiRenderer::updateTextInput() {
+    if (!window_)
+        return;
+    const bool wanted = console_.isOpen() || interaction().focusedField() != nullptr;
+    if (wanted == textInputOn_)
+        return;
+    textInputOn_ = wanted;
+    if (wanted)
+        SDL_StartTextInput(); // brings up the on-screen keyboard on touch devices
+    else
+        SDL_StopTextInput();
+}
+
+bool UiRenderer::beginFrame(glm::vec2 windowSize) {
+    if (!context_ || !(windowSize.x >= 1.0f && windowSize.y >= 1.0f) || windowSize.x > 16384.0f ||
+        windowSize.y > 16384.0f)
+        return false;
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {windowSize.x, windowSize.y};
+    io.DisplayFramebufferScale = {1.0f, 1.0f};
+    io.DeltaTime = 1.0f / 60.0f; // ImGui's own widgets are not used; nothing animates by it
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    return true;
+}
+
+void UiRenderer::endFrame() {
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void UiRenderer::drawUi(Scene& scene, glm::vec2 windowSize) {
+    UiInteraction& ui = interaction();
+    ui.setWindowSize(windowSize);
+    lastWindow_ = windowSize;
+    updateTextInput();
+    if (!beginFrame(windowSize))
+        return;
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    UiPainter painter(dl, *fonts_, windowSize, ui, engine_.time());
+    for (Widget* w : widgetsInDrawOrder(scene))
+        painter.paint(*w);
+    if (Dropdown* d = ui.openDropdown()) {
+        if (controlUsable(*d))
+            painter.paintOpenList(*d);
+        else
+            ui.closeDropdown(); // hidden while open
+    }
+    if (console_.isOpen())
+        paintConsole(dl, *fonts_, windowSize, console_, engine_.time());
+    endFrame();
+}
+
+void UiRenderer::drawLoadingScreen(glm::vec2 windowSize, float progress, std::string_view text) {
+    lastWindow_ = windowSize;
+    if (!beginFrame(windowSize))
+        return;
+    paintLoadingScreen(*ImGui::GetBackgroundDrawList(), *fonts_, windowSize, progress, text);
+    endFrame();
+}
+
+} // namespace hb

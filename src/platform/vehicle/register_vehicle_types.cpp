@@ -1,0 +1,15 @@
+#include "platform/vehicle/register_vehicle_types.hpp"
+
+#include "platform/vehicle/trailer.hpp"
+#include "platform/vehicle/trailer_attach_point.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+
+namespace hb {
+
+void registerVehicleTypes(TypeRegistry& r) {
+    r.add<VehicleController>("VehicleController");
+    r.add<Trailer>("Trailer");
+    r.add<TrailerAttachPoint>("TrailerAttachPoint");
+}
+
+} // namespace hb

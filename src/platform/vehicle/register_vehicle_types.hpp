@@ -1,0 +1,11 @@
+#pragma once
+
+namespace hb {
+
+class TypeRegistry;
+
+// VehicleController, Trailer and TrailerAttachPoint by their scene names. A game class
+// registered later under one of these names takes the name over.
+void registerVehicleTypes(TypeRegistry& registry);
+
+} // namespace hb

@@ -1,0 +1,58 @@
+#include "platform/vehicle/vehicle_commands.hpp"
+
+#include <cmath>
+
+#include "platform/engine/console.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/vehicle/trailer.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+
+namespace hb {
+
+namespace {
+
+bool flagAt(const CommandArgs& a, size_t i) {
+    const std::string& w = a[i];
+    if (w == "1" || w == "true" || w == "on") return true;
+    if (w == "0" || w == "false" || w == "off") return false;
+    throw CommandError("not a hand brake value (0/1, true/false): '" + w + "'");
+}
+
+float inputAt(const CommandArgs& a, size_t i) {
+    double v = a.numberAt(i);
+    if (v < -1.0 || v > 1.0) throw CommandError("'" + a[i] + "' is outside -1..1");
+    return static_cast<float>(v);
+}
+
+} // namespace
+
+void registerVehicleCommands(Console& console) {
+    console.add("drive", [](const CommandArgs& a, std::ostream&) {
+        a.require(4, "drive THROTTLE STEER HANDBRAKE");
+        float throttle = inputAt(a, 1), steer = inputAt(a, 2);
+        bool handbrake = flagAt(a, 3);
+        VehicleController* v = VehicleController::current();
+        if (!v) throw CommandError("no vehicle in the scene");
+        v->holdInput(throttle, steer, handbrake);
+    });
+    Console* c = &console;
+    console.add("place", [c](const CommandArgs& a, std::ostream&) {
+        a.require(5, "place PATH X Y Z [YAW]");
+        GameObject& g = c->object(a[1]);
+        glm::vec3 p(a.numberAt(2), a.numberAt(3), a.numberAt(4));
+        glm::quat r = g.transform().rotation();
+        if (a.size() > 5) {
+            r = glm::angleAxis(glm::radians(static_cast<float>(a.numberAt(5))), glm::vec3(0, 1, 0));
+        } else {
+            glm::vec3 f = g.transform().forward();
+            r = glm::angleAxis(std::atan2(f.x, f.z), glm::vec3(0, 1, 0));
+        }
+        if (auto* v = g.getComponent<VehicleController>()) v->moveToPose(p, r);
+        else if (auto* t = g.getComponent<Trailer>()) t->moveToPose(p, r);
+        else if (auto* b = g.getComponent<Rigidbody>()) b->placeAtRest(p, r);
+        else g.transform().setPositionAndRotation(p, r);
+    });
+}
+
+} // namespace hb

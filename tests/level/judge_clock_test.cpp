@@ -1,0 +1,130 @@
+// The judge's time limit: the clock label, its roll-over, the time-out and the five
+// minutes that surever adds.
+#include "core/prefs_keys.hpp"
+#include "judge_fixture.hpp"
+
+namespace hb::test {
+namespace {
+
+class JudgeClockTest : public JudgeTest {
+  protected:
+    void setClock(float minutes, float seconds) {
+        judge()->minutes = minutes;
+        judge()->seconds = seconds;
+    }
+};
+
+TEST_F(JudgeClockTest, WithoutATimeLimitTheClockNeverRuns) {
+    load("judge");
+    setClock(0.0f, 0.5f);
+    seconds(3.0);
+    EXPECT_FALSE(shown("/Level/ClockPanel"));
+    EXPECT_EQ(judge()->seconds, 0.5f);
+    EXPECT_FALSE(shown("/Level/FailedMenu"));
+    EXPECT_EQ(readInt(keys::TotalFailed), 0);
+}
+
+TEST_F(JudgeClockTest, ShowsMinutesAndSecondsWithLeadingZeros) {
+    load("judge_timed");
+    frames(1);
+    EXPECT_TRUE(shown("/Level/ClockPanel"));
+    EXPECT_EQ(clock(), "05:58");
+    struct Case {
+        float minutes, seconds;
+        const char* label;
+    };
+    const Case cases[] = {{12.0f, 30.5f, "12:30"},
+                          {0.0f, 9.5f, "00:09"},
+                          {3.0f, 10.5f, "03:10"},
+                          {3.0f, 10.01f, "03:09"}};
+    for (const Case& c : cases) {
+        setClock(c.minutes, c.seconds);
+        frames(1);
+        EXPECT_EQ(clock(), c.label);
+    }
+}
+
+TEST_F(JudgeClockTest, RollsOverToTheLowerMinuteWithoutRefreshingThatFrame) {
+    load("judge_timed");
+    frames(1);
+    setClock(5.0f, 0.01f);
+    frames(1); // the seconds run out
+    EXPECT_LE(judge()->seconds, 0.0f);
+    EXPECT_EQ(clock(), "05:00") << "a clock just past zero shows 00 seconds, never -1";
+    frames(1); // roll-over
+    EXPECT_EQ(judge()->minutes, 4.0f);
+    EXPECT_EQ(judge()->seconds, 59.0f);
+    EXPECT_EQ(clock(), "05:00");
+    frames(1);
+    EXPECT_EQ(clock(), "04:58");
+}
+
+TEST_F(JudgeClockTest, RunningOutFailsTheLevelOnce) {
+    load("judge_timed");
+    frames(1);
+    setClock(0.0f, 0.05f);
+    frames(4);
+    EXPECT_EQ(clock(), "00:00");
+    EXPECT_TRUE(shown("/Level/FailedMenu"));
+    EXPECT_FALSE(shown("/Level/TimerPanel/CountDown"));
+    EXPECT_EQ(judgeSound()->clip.name, "failure");
+    EXPECT_TRUE(judgeSound()->isPlaying());
+    EXPECT_EQ(readInt(keys::TotalFailed), 1);
+    EXPECT_TRUE(judge()->timedOut());
+
+    seconds(3.0); // the failed state holds: no failure per frame
+    EXPECT_EQ(readInt(keys::TotalFailed), 1);
+    EXPECT_EQ(clock(), "00:00");
+    EXPECT_TRUE(shown("/Level/Controls")) << "a time-out leaves the controls alone";
+}
+
+TEST_F(JudgeClockTest, TimeFailedFromOutsideCountsOncePerTimeOut) {
+    load("judge_timed");
+    frames(1);
+    judge()->TimeFailed();
+    judge()->TimeFailed();
+    EXPECT_EQ(readInt(keys::TotalFailed), 1);
+    judge()->surever();
+    judge()->TimeFailed();
+    EXPECT_EQ(readInt(keys::TotalFailed), 2);
+}
+
+TEST_F(JudgeClockTest, SureverAddsFiveMinutesAndTheClockGoesOn) {
+    load("judge_timed");
+    frames(1);
+    setClock(0.0f, 0.02f);
+    frames(3);
+    ASSERT_TRUE(shown("/Level/FailedMenu"));
+    const float secondsLeft = judge()->seconds;
+    EXPECT_LE(secondsLeft, 0.0f);
+
+    judge()->setEnabled(false); // as a scene might while the failure menu is up
+    judge()->surever();
+    EXPECT_TRUE(logged("sure verildi"));
+    EXPECT_EQ(judge()->minutes, 5.0f);
+    EXPECT_EQ(judge()->seconds, secondsLeft);
+    EXPECT_FALSE(shown("/Level/FailedMenu"));
+    EXPECT_TRUE(judge()->enabled());
+
+    frames(1);
+    EXPECT_EQ(judge()->minutes, 4.0f);
+    EXPECT_EQ(judge()->seconds, 59.0f);
+    frames(1);
+    EXPECT_EQ(clock(), "04:58");
+
+    setClock(0.0f, 0.02f); // and it can run out again
+    frames(3);
+    EXPECT_EQ(readInt(keys::TotalFailed), 2);
+}
+
+TEST_F(JudgeClockTest, TheClockKeepsRunningWhileConfirming) {
+    load("judge_timed");
+    frames(1);
+    park(true);
+    frames(60);
+    EXPECT_EQ(clock(), "05:57");
+    EXPECT_FALSE(completed());
+}
+
+} // namespace
+} // namespace hb::test

@@ -1,0 +1,224 @@
+#include "demo_scene.hpp"
+#include "gl_fixture.hpp"
+
+#include "platform/render/image_io.hpp"
+#include "platform/render/render_texture.hpp"
+
+#include <cstdlib>
+
+namespace hb::test {
+namespace {
+
+class RendererTest : public GlTest {
+  protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        scene_ = std::make_unique<DemoScene>(*renderer_);
+        camera_.clearFlags = ClearFlags::SolidColor;
+        camera_.backgroundColor = glm::vec4(0, 0, 1, 1);
+        camera_.cameraToWorld = glm::mat4(1.0f); // at the origin, looking along +Z
+    }
+    PixelImage frame() {
+        renderer_->render(camera_, scene_->items);
+        return renderer_->readScreen();
+    }
+    static void expectPixel(const PixelImage& image, int x, int y, glm::vec3 want, int tolerance = 3) {
+        const uint8_t* p = &image.rgba[static_cast<size_t>(y * image.width + x) * 4];
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(p[c], want[c] * 255.0f, tolerance)
+                << "pixel (" << x << ", " << y << ") is " << hexColor(p);
+    }
+    void expectCentre(glm::vec3 want, int tolerance = 3) {
+        PixelImage image = frame();
+        expectPixel(image, image.width / 2, image.height / 2, want, tolerance);
+    }
+    std::shared_ptr<Material> unlit(glm::vec4 color) {
+        auto m = std::make_shared<Material>("test", ShaderKind::Unlit);
+        m->setColor(color);
+        owned_.push_back(m);
+        return m;
+    }
+    std::unique_ptr<DemoScene> scene_;
+    RenderCamera camera_;
+    std::vector<std::shared_ptr<Material>> owned_;
+};
+
+TEST_F(RendererTest, BoxInFrontShowsItsColourAtTheCentre) {
+    struct Case {
+        const char* name;
+        ShaderKind shader;
+        glm::vec4 color;
+        glm::vec3 expected;
+    };
+    // The lit case has the sun straight behind the camera and no ambient light, so the face
+    // toward the camera gets exactly its albedo.
+    const Case cases[] = {
+        {"unlit red", ShaderKind::Unlit, {1, 0, 0, 1}, {1, 0, 0}},
+        {"unlit teal", ShaderKind::Unlit, {0.0f, 0.5f, 0.5f, 1}, {0.0f, 0.5f, 0.5f}},
+        {"lit yellow", ShaderKind::Lit, {0.9f, 0.8f, 0.1f, 1}, {0.9f, 0.8f, 0.1f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int quality = 0; quality < kQualityLevels; ++quality) {
+            SCOPED_TRACE(quality);
+            renderer_->setQualityLevel(quality);
+            LightSetup lights;
+            lights.sun.direction = {0, 0, 1};
+            lights.sun.color = glm::vec3(1);
+            lights.sun.intensity = 1.0f;
+            lights.ambientSky = lights.ambientGround = glm::vec3(0);
+            lights.fog = false;
+            renderer_->setLights(lights);
+            auto m = std::make_shared<Material>("box", c.shader);
+            m->setColor(c.color);
+            scene_->items.clear();
+            scene_->add(PrimitiveType::Box, "White", {0, 0, 4});
+            scene_->items[0].material = m.get();
+            expectCentre(c.expected, 4);
+        }
+    }
+}
+
+TEST_F(RendererTest, MaterialColourChangeShowsInTheNextFrame) {
+    auto m = unlit({1, 0, 0, 1});
+    scene_->add(PrimitiveType::Box, "White", {0, 0, 4});
+    scene_->items[0].material = m.get();
+    expectCentre({1, 0, 0});
+    m->setColor(glm::vec4(0, 1, 0, 1));
+    expectCentre({0, 1, 0});
+}
+
+TEST_F(RendererTest, CameraRendersIntoTextureSampledBySecondObject) {
+    // Camera A sees a green box far to the side, into a texture; camera B looks at a quad
+    // whose material samples that texture.
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    ASSERT_TRUE(target->complete());
+    scene_->add(PrimitiveType::Box, "White", {100, 0, 4});
+    scene_->items[0].material = unlit({0, 1, 0, 1}).get();
+    RenderCamera a = camera_;
+    a.cameraToWorld = composeTrs({100, 0, 0}, {}, glm::vec3(1));
+    a.targetTexture = target;
+    a.backgroundColor = glm::vec4(1, 0, 0, 1);
+    renderer_->render(a, scene_->items);
+
+    auto screen = unlit({1, 1, 1, 1});
+    screen->setMainTexture(target);
+    scene_->add(PrimitiveType::Quad, "White", {0, 0, 3}, {}, glm::vec3(4));
+    scene_->items[1].material = screen.get();
+    PixelImage image = frame();
+    expectPixel(image, image.width / 2, image.height / 2, {0, 1, 0});
+    // Camera A's background shows around its box, inside the quad.
+    expectPixel(image, image.width / 2 - 30, image.height / 2, {1, 0, 0});
+}
+
+TEST_F(RendererTest, CullingMaskLeavesOutExcludedLayers) {
+    scene_->add(PrimitiveType::Box, "White", {0, 0, 4}, {}, glm::vec3(1), 5);
+    scene_->items[0].material = unlit({1, 0, 0, 1}).get();
+    scene_->add(PrimitiveType::Box, "White", {0, 0, 9}, {}, glm::vec3(4), 0);
+    scene_->items[1].material = unlit({0, 1, 0, 1}).get();
+    expectCentre({1, 0, 0});
+    camera_.cullingMask = ~(1u << 5);
+    expectCentre({0, 1, 0});
+    camera_.cullingMask = 0;
+    expectCentre({0, 0, 1});
+}
+
+TEST_F(RendererTest, ObliqueNearPlaneClipsWhatLiesBehindIt) {
+    scene_->add(PrimitiveType::Box, "White", {0, 0, 4});
+    scene_->items[0].material = unlit({1, 0, 0, 1}).get();
+    scene_->add(PrimitiveType::Box, "White", {0, 0, 12}, {}, glm::vec3(6));
+    scene_->items[1].material = unlit({0, 1, 0, 1}).get();
+    expectCentre({1, 0, 0});
+    // Keep camera-space points more than 6 m ahead (camera space looks down -Z): -z - 6 >= 0.
+    float aspect = renderer_->targetAspect(camera_);
+    camera_.customProjection = camera_.calculateObliqueMatrix({0, 0, -1, -6}, aspect);
+    expectCentre({0, 1, 0});
+}
+
+TEST_F(RendererTest, InvertedCullingShowsBackFacesInstead) {
+    scene_->add(PrimitiveType::Quad, "White", {0, 0, 4}, {}, glm::vec3(3));
+    scene_->items[0].material = unlit({1, 1, 0, 1}).get();
+    expectCentre({1, 1, 0});
+    renderer_->setInvertCulling(true);
+    expectCentre({0, 0, 1});
+    // Turned round, the quad shows its front again only while culling is inverted.
+    scene_->items[0].model = composeTrs({0, 0, 4}, {0, 180, 0}, glm::vec3(3));
+    expectCentre({1, 1, 0});
+    renderer_->setInvertCulling(false);
+    expectCentre({0, 0, 1});
+}
+
+// A point light hovering over the middle of a two-triangle floor: per pixel it lights the
+// spot under it, per vertex (count 0) the far corners see nothing and the spot stays dark.
+TEST_F(RendererTest, PixelLightCountMovesPointLightsToVertices) {
+    LightSetup lights;
+    lights.sun.enabled = false;
+    lights.ambientSky = lights.ambientGround = glm::vec3(0.1f);
+    lights.fog = false;
+    lights.points.push_back({{0, 1, 6}, {1, 1, 1}, 1.0f, 4.0f});
+    renderer_->setLights(lights);
+    scene_->add(PrimitiveType::Plane, "White", {0, -0.5f, 6}, {}, glm::vec3(40));
+    camera_.cameraToWorld = composeTrs({0, 3, 2}, {35, 0, 0}, glm::vec3(1));
+    auto brightness = [&] {
+        PixelImage image = frame();
+        return image.channel(image.width / 2, image.height / 2, 0);
+    };
+    renderer_->setPixelLightCount(1);
+    int perPixel = brightness();
+    renderer_->setPixelLightCount(0);
+    int perVertex = brightness();
+    EXPECT_GT(perPixel, perVertex + 80);
+    EXPECT_LT(perVertex, 60);
+}
+
+TEST_F(RendererTest, SunCastsShadowsFromQualityOne) {
+    LightSetup lights;
+    lights.sun.direction = {0, -1, 0};
+    lights.sun.shadowStrength = 1.0f;
+    lights.ambientSky = lights.ambientGround = glm::vec3(0.2f);
+    lights.fog = false;
+    renderer_->setLights(lights);
+    scene_->add(PrimitiveType::Plane, "White", {0, 0, 8}, {}, glm::vec3(30));
+    scene_->add(PrimitiveType::Box, "White", {0, 3, 8}, {}, {2, 0.2f, 2}); // roof over the spot
+    // The centre of the view is the floor right under the roof.
+    camera_.cameraToWorld = composeTrs({0, 1.5f, 2}, {14.04f, 0, 0}, glm::vec3(1));
+    // Red at the centre (under the roof) and near the bottom edge (open floor nearer the
+    // camera). The first shadowed frame of a quality level counts: it makes the shadow map.
+    auto floorAt = [&](int quality) {
+        renderer_->setQualityLevel(quality);
+        PixelImage image = frame();
+        return std::pair<int, int>(image.channel(image.width / 2, image.height / 2, 0),
+                                   image.channel(image.width / 2, image.height - 5, 0));
+    };
+    auto [under, open] = floorAt(0);
+    EXPECT_GT(under, 200) << "no shadows at quality 0";
+    EXPECT_GT(open, 200);
+    for (int q : {1, 2}) {
+        std::tie(under, open) = floorAt(q);
+        EXPECT_LT(under, 80) << "quality " << q;
+        EXPECT_GT(open, 200) << "quality " << q << ": only what the roof covers is in shadow";
+    }
+}
+
+TEST_F(RendererTest, ScreenshotWritesPngAndReportsBadPaths) {
+    scene_->add(PrimitiveType::Box, "White", {0, 0, 4});
+    PixelImage image = frame();
+    std::string path = ::testing::TempDir() + "render_shot.png";
+    std::string error;
+    ASSERT_TRUE(writePng(path, image, &error)) << error;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char magic[8] = {};
+    EXPECT_EQ(std::fread(magic, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(magic[1], 'P');
+    EXPECT_EQ(magic[2], 'N');
+    EXPECT_FALSE(writePng("/nonexistent-dir/x.png", image, &error));
+    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+    std::remove(path.c_str());
+}
+
+} // namespace
+} // namespace hb::test

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/collider.hpp"
+#include "platform/physics/wheel_collider.hpp"
+#include "vehicle_fixture.hpp"
+
+namespace hb {
+namespace {
+
+class VehicleDrive : public test::VehicleTest {
+  protected:
+    VehicleController* truck = nullptr;
+    void SetUp() override {
+        load("yard");
+        truck = at<VehicleController>("/Truck");
+        ASSERT_TRUE(truck);
+        seconds(1.5); // settle on the springs
+    }
+};
+
+TEST_F(VehicleDrive, StandsStillWithoutCreepJitterOrSinking) {
+    glm::vec3 settled = truck->transform().position();
+    float worst = 0.0f;
+    for (int i = 0; i < 600; ++i) {
+        frames(1);
+        worst = std::max(worst, speed(*truck));
+    }
+    glm::vec3 later = truck->transform().position();
+    EXPECT_LT(glm::length(later - settled), 0.003f);
+    EXPECT_LT(worst, 0.01f);
+    // The springs carry it at its design height: origin within a few cm of the road.
+    EXPECT_NEAR(later.y, 0.0f, 0.04f);
+}
+
+struct DirectionCase {
+    float throttle;
+    float sign;
+};
+
+class VehicleDirection : public VehicleDrive, public ::testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(VehicleDirection, FullThrottleMovesTheRightWay) {
+    const DirectionCase& c = GetParam();
+    drive(*truck, 6.0, c.throttle, 0.0f);
+    glm::vec3 p = truck->transform().position();
+    EXPECT_GT(c.sign * p.z, 10.0f);
+    EXPECT_LT(std::abs(p.x), 0.1f);
+    EXPECT_LT(std::abs(yawDegrees(truck->transform())), 0.5f);
+    EXPECT_GT(c.sign * truck->forwardSpeed(), 1.0f);
+    EXPECT_GT(truck->engineRpm, truck->idleRpm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicle, VehicleDirection,
+                         ::testing::Values(DirectionCase{1.0f, 1.0f}, DirectionCase{-1.0f, -1.0f}));
+
+TEST_F(VehicleDrive, SpeedsStayWithinTheTunables) {
+    drive(*truck, 20.0, 1.0f, 0.0f);
+    EXPECT_NEAR(truck->forwardSpeed() * 3.6f, truck->maxSpeed, 2.5f);
+    drive(*truck, 8.0, -1.0f, 0.0f); // brakes, stops, then backs up
+    EXPECT_NEAR(-truck->forwardSpeed() * 3.6f, truck->reverseSpeed, 1.0f);
+    // Code may lower a tunable at any time (the upgrades do).
+    truck->maxSpeed = 20.0f;
+    drive(*truck, 15.0, 1.0f, 0.0f);
+    EXPECT_NEAR(truck->forwardSpeed() * 3.6f, 20.0f, 1.5f);
+}
+
+TEST_F(VehicleDrive, ThrottleAgainstTheMotionBrakesFirst) {
+    drive(*truck, 4.0, 1.0f, 0.0f);
+    float z = truck->transform().position().z;
+    drive(*truck, 0.5, -1.0f, 0.0f);
+    EXPECT_GT(truck->transform().position().z, z); // still rolling on, slower
+    EXPECT_GT(truck->brakeLevel(), 0.9f);
+    drive(*truck, 3.0, -1.0f, 0.0f);
+    EXPECT_LT(truck->forwardSpeed(), 0.0f); // now backing up
+}
+
+TEST_F(VehicleDrive, ReleasingTheThrottleStopsAndHolds) {
+    drive(*truck, 4.0, 1.0f, 0.0f);
+    drive(*truck, 10.0, 0.0f, 0.0f);
+    EXPECT_LT(speed(*truck), 0.01f);
+    glm::vec3 held = truck->transform().position();
+    drive(*truck, 3.0, 0.0f, 0.0f);
+    EXPECT_LT(glm::length(truck->transform().position() - held), 0.003f);
+}
+
+TEST_F(VehicleDrive, FullLockTurnsInAboutSeventeenMetresKerbToKerb) {
+    auto* frontLeft = at<WheelCollider>("/Truck/WheelFL");
+    drive(*truck, 2.0, 0.0f, 1.0f); // wind the wheel to full right lock at rest
+    float minX = 1e9f, maxX = -1e9f;
+    for (int i = 0; i < 60 * 40; ++i) {
+        float v = truck->forwardSpeed();
+        truck->setInput(v < 2.0f ? 0.5f : 0.0f, 1.0f, false);
+        frames(1);
+        float x = frontLeft->transform().position().x;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+    }
+    // The outer front wheel's circle, plus its tyre's half width either side.
+    float kerbToKerb = maxX - minX + 0.3f;
+    EXPECT_NEAR(kerbToKerb, 17.0f, 2.0f);
+    EXPECT_GT(truck->steerAngle(), truck->maxSteerAngle - 0.01f);
+}
+
+TEST_F(VehicleDrive, SteeringIsSlowAndAckermannTurnsTheInnerWheelMore) {
+    auto* fl = at<WheelCollider>("/Truck/WheelFL");
+    auto* fr = at<WheelCollider>("/Truck/WheelFR");
+    drive(*truck, 0.2, 0.0f, 1.0f);
+    EXPECT_LT(truck->steerAngle(), truck->maxSteerAngle * 0.5f); // not there yet
+    drive(*truck, 1.0, 0.0f, 1.0f);
+    EXPECT_GT(fr->steerAngle, fl->steerAngle); // turning right: the right wheel is inside
+    EXPECT_GT(fl->steerAngle, 20.0f);
+}
+
+TEST_F(VehicleDrive, WheelsInTheAirReadNoSlipAndNoCollider) {
+    truck->moveToPose({0, 6, 0}, glm::quat(1, 0, 0, 0));
+    frames(3);
+    for (WheelCollider* w : truck->gameObject().getComponentsInChildren<WheelCollider>()) {
+        WheelHit hit;
+        EXPECT_FALSE(w->getGroundHit(hit));
+        EXPECT_EQ(hit.collider, nullptr);
+        EXPECT_EQ(w->sidewaysSlip(), 0.0f);
+        EXPECT_EQ(w->touchedCollider(), nullptr);
+    }
+    seconds(3.0);
+    for (WheelCollider* w : truck->gameObject().getComponentsInChildren<WheelCollider>()) {
+        ASSERT_TRUE(w->touchedCollider());
+        EXPECT_EQ(w->touchedCollider()->gameObject().tag(), "Road");
+    }
+}
+
+TEST_F(VehicleDrive, TopSpeedDoesNotTunnelThroughAThinBarrier) {
+    // The barrier stands across the lane 60 m ahead at x = 30.
+    truck->moveToPose({30, 0, 0}, glm::quat(1, 0, 0, 0));
+    drive(*truck, 12.0, 1.0f, 0.0f);
+    float front = truck->transform().position().z + 4.0f;
+    EXPECT_LT(front, 60.0f - 0.15f + 0.05f);
+    EXPECT_GT(front, 55.0f);
+}
+
+TEST_F(VehicleDrive, MoveToPoseLeavesTheTruckAtRestThere) {
+    drive(*truck, 4.0, 1.0f, 0.6f);
+    glm::quat facing = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    truck->moveToPose({-20, 0, 15}, facing);
+    EXPECT_EQ(truck->body()->velocity(), glm::vec3(0.0f));
+    seconds(1.0);
+    glm::vec3 p = truck->transform().position();
+    EXPECT_NEAR(p.x, -20.0f, 0.03f);
+    EXPECT_NEAR(p.z, 15.0f, 0.03f);
+    EXPECT_NEAR(p.y, 0.0f, 0.05f);
+    EXPECT_NEAR(yawDegrees(truck->transform()), 90.0f, 0.5f);
+    EXPECT_LT(speed(*truck), 0.02f);
+}
+
+TEST_F(VehicleDrive, HandbrakeHoldsAgainstThrottle) {
+    drive(*truck, 3.0, 1.0f, 0.0f, true);
+    EXPECT_LT(speed(*truck), 0.05f);
+}
+
+} // namespace
+} // namespace hb

@@ -16,16 +16,16 @@ ClipPtr decode(SDL_RWops* rw, const std::string& name, int sampleRate, int chann
         error = std::string("cannot open sound: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &length)) {
         error = std::string("not a readable WAV file: ") + SDL_GetError();
         return nullptr;
     }
 
     SDL_AudioCVT cvt{};
-    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+    int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
                                   static_cast<Uint8>(channels), sampleRate);
     if (built < 0) {
         error = std::string("unsupported WAV format: ") + SDL_GetError();

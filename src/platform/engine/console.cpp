@@ -124,10 +124,10 @@ GameObject& Console::object(const std::string& path) const {
     return *g;
 }
 
-std::pair<Component*, const FieldAccess*> Console::field(GameObject& g, const std::string& spec) const {
-    const size_t dot = spec.find('.');
-    if (dot == std::string::npos) throw CommandError("expected Component.field, got '" + spec + "'");
-    const std::string type = spec.substr(0, dot), name = spec.substr(dot + 1);
+std::pair<Component*, const FieldAccess*> Console::field(GameObject& g, const std::string& fieldName) const {
+    const size_t dot = fieldName.find('.');
+    if (dot == std::string::npos) throw CommandError("expected Component.field, got '" + fieldName + "'");
+    const std::string type = fieldName.substr(0, dot), name = fieldName.substr(dot + 1);
     Component* c = g.getComponent(type);
     if (!c) throw CommandError("'" + g.name() + "' has no component " + type);
     const FieldAccess* f = c->type()->field(name);
@@ -138,7 +138,7 @@ std::pair<Component*, const FieldAccess*> Console::field(GameObject& g, const st
 namespace {
 
 // The object's own properties and its transform read like component fields.
-bool builtInField(GameObject& g, const std::string& spec, std::string* read, const std::string* write) {
+bool builtInField(GameObject& g, const std::string& fieldName, std::string* read, const std::string* write) {
     auto vec = [&](glm::vec3 v) { return fields::floatsToText(&v[0], 3); };
     auto parseVec = [&](const std::string& t) {
         glm::vec3 v;
@@ -170,7 +170,7 @@ bool builtInField(GameObject& g, const std::string& spec, std::string* read, con
          [&](const std::string& v) { t.setLocalScale(parseVec(v)); }},
     };
     for (const Prop& p : props) {
-        if (spec != p.name) continue;
+        if (fieldName != p.name) continue;
         if (read) *read = p.get();
         if (write) p.set(*write);
         return true;
@@ -201,10 +201,10 @@ Value valueFromText(ArgKind kind, const std::string& text) {
 
 } // namespace
 
-std::string Console::fieldText(GameObject& g, const std::string& spec) const {
+std::string Console::fieldText(GameObject& g, const std::string& fieldName) const {
     std::string out;
-    if (builtInField(g, spec, &out, nullptr)) return out;
-    auto [c, f] = field(g, spec);
+    if (builtInField(g, fieldName, &out, nullptr)) return out;
+    auto [c, f] = field(g, fieldName);
     return f->toText(*c);
 }
 

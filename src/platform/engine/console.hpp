@@ -67,8 +67,8 @@ class Console {
     GameObject& object(const std::string& path) const;
     GameObject* findObject(const std::string& path) const;
     // "Component.field" on the object at path: the component and its field.
-    std::pair<Component*, const FieldAccess*> field(GameObject& g, const std::string& spec) const;
-    std::string fieldText(GameObject& g, const std::string& spec) const;
+    std::pair<Component*, const FieldAccess*> field(GameObject& g, const std::string& fieldName) const;
+    std::string fieldText(GameObject& g, const std::string& fieldName) const;
 
     std::string dump(const std::string& name) const;
     double frameTime = 1.0 / 60.0;

@@ -1,6 +1,7 @@
 #include "platform/vehicle/vehicle_commands.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
@@ -52,6 +53,15 @@ void registerVehicleCommands(Console& console) {
         else if (auto* t = g.getComponent<Trailer>()) t->moveToPose(p, r);
         else if (auto* b = g.getComponent<Rigidbody>()) b->placeAtRest(p, r);
         else g.transform().setPositionAndRotation(p, r);
+    });
+    console.add("pose", [c](const CommandArgs& a, std::ostream& out) {
+        a.require(2, "pose PATH");
+        const Transform& t = c->object(a[1]).transform();
+        glm::vec3 p = t.position(), f = t.forward();
+        float yaw = glm::degrees(std::atan2(f.x, f.z));
+        char line[96];
+        std::snprintf(line, sizeof line, "%.2f %.2f %.2f %.1f", p.x, p.y, p.z, yaw);
+        out << line << "\n";
     });
 }
 

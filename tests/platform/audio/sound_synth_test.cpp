@@ -44,14 +44,14 @@ void PrintTo(const Expected& e, std::ostream* os) {
 }
 
 struct Pcm {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     std::vector<std::int16_t> samples;
 };
 
 bool load(const std::string& path, Pcm& pcm) {
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &pcm.spec, &data, &length))
+    if (!SDL_LoadWAV(path.c_str(), &pcm.wavFormat, &data, &length))
         return false;
     pcm.samples.resize(length / 2);
     std::memcpy(pcm.samples.data(), data, pcm.samples.size() * 2);
@@ -66,10 +66,10 @@ TEST_P(SynthesisedSound, IsAShortMono16BitWavOfItsLength) {
     Pcm pcm;
     std::string path = soundDir() + "/" + e.name + ".wav";
     ASSERT_TRUE(load(path, pcm)) << path << ": " << SDL_GetError();
-    EXPECT_EQ(pcm.spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(pcm.spec.channels, 1);
-    EXPECT_TRUE(pcm.spec.freq == 22050 || pcm.spec.freq == 44100) << pcm.spec.freq;
-    EXPECT_EQ(pcm.samples.size(), static_cast<size_t>(std::lround(e.seconds * pcm.spec.freq)));
+    EXPECT_EQ(pcm.wavFormat.format, AUDIO_S16LSB);
+    EXPECT_EQ(pcm.wavFormat.channels, 1);
+    EXPECT_TRUE(pcm.wavFormat.freq == 22050 || pcm.wavFormat.freq == 44100) << pcm.wavFormat.freq;
+    EXPECT_EQ(pcm.samples.size(), static_cast<size_t>(std::lround(e.seconds * pcm.wavFormat.freq)));
 
     int peak = 0;
     for (auto s : pcm.samples)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "platform/engine/console.hpp"
@@ -53,6 +54,23 @@ TEST_F(VehicleCommands, PlaceMovesTheTruckAndItsTrailer) {
     EXPECT_NEAR(path("/Trailer")->transform().position().x, -30.0f, 0.05f);
     EXPECT_NEAR(path("/Trailer")->transform().position().z, 0.0f, 0.05f);
     EXPECT_TRUE(trailer->attached());
+}
+
+// The headless scenario, run here through the console as the game's runner would.
+TEST_F(VehicleCommands, ForwardAndReverseScenarioPrintsItsPoses) {
+    engine.assetDir = HB_SCENARIO_ASSETS;
+    std::ifstream script(HB_SCENARIO_SCRIPT);
+    ASSERT_TRUE(script);
+    std::ostringstream out, err;
+    ASSERT_EQ(engine.console().runScript(script, out, err), 0) << err.str();
+    std::istringstream lines(out.str());
+    glm::vec3 a, b;
+    float yawA, yawB;
+    ASSERT_TRUE(lines >> a.x >> a.y >> a.z >> yawA >> b.x >> b.y >> b.z >> yawB) << out.str();
+    EXPECT_GT(a.z, 10.0f);        // went forward
+    EXPECT_LT(b.z, a.z - 5.0f);   // and came back a good way
+    EXPECT_NEAR(a.x, 0.0f, 0.1f); // in a straight line
+    EXPECT_NEAR(yawB, 0.0f, 0.5f);
 }
 
 struct BadLine {

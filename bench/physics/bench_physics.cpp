@@ -35,7 +35,8 @@ class Sensor : public hb::Component {
 std::string yardScene() {
     using nlohmann::json;
     json objs = json::array();
-    objs.push_back({{"name", "Ground"}, {"position", {0, -0.5, 60}},
+    objs.push_back({{"name", "Ground"},
+                    {"position", {0, -0.5, 60}},
                     {"components", {{{"type", "BoxCollider"}, {"size", {160, 1, 240}}}}}});
     // Barrier rows and bollards either side of the lanes.
     for (int i = 0; i < 200; ++i) {
@@ -43,14 +44,16 @@ std::string yardScene() {
         double z = -20.0 + (i / 10) * 8.0;
         json c = i % 3 ? json{{"type", "BoxCollider"}, {"size", {0.3, 1.0, 3.0}}}
                        : json{{"type", "CylinderCollider"}, {"radius", 0.15}, {"height", 1.0}};
-        objs.push_back({{"name", "Obstacle" + std::to_string(i)}, {"position", {x, 0.5, z}},
+        objs.push_back({{"name", "Obstacle" + std::to_string(i)},
+                        {"position", {x, 0.5, z}},
                         {"components", {c}}});
     }
     // Bay corners, checkpoints and the like, many along the route.
     for (int i = 0; i < 30; ++i) {
         double x = (i % 3 - 1) * 3.0;
         double z = 5.0 + i * 4.0;
-        objs.push_back({{"name", "Volume" + std::to_string(i)}, {"position", {x, 1.0, z}},
+        objs.push_back({{"name", "Volume" + std::to_string(i)},
+                        {"position", {x, 1.0, z}},
                         {"components",
                          {{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {2.0, 2.0, 2.0}}},
                           {{"type", "Sensor"}}}}});
@@ -78,8 +81,10 @@ void setUp() {
 // A fresh yard, settled for half a second, the trailer hitched, the truck rolling.
 void freshYard(hb::Engine& engine, benchmark::State& state) {
     std::string error;
-    if (!engine.loadSceneFile(sceneFile(), "yard", &error)) state.SkipWithError(error.c_str());
-    for (int i = 0; i < 30; ++i) engine.runFrame(1.0 / 60.0);
+    if (!engine.loadSceneFile(sceneFile(), "yard", &error))
+        state.SkipWithError(error.c_str());
+    for (int i = 0; i < 30; ++i)
+        engine.runFrame(1.0 / 60.0);
 }
 
 std::map<std::string, double> g_ns;
@@ -112,18 +117,22 @@ void BM_RawBulletSecond(benchmark::State& state) {
         engine.runFrame(1.0 / 60.0); // the controller sets its wheels' inputs once
         hb::PhysicsWorld& world = hb::PhysicsSystem::get().world();
         state.ResumeTiming();
-        for (int i = 0; i < 50; ++i) world.step(0.02f, false);
+        for (int i = 0; i < 50; ++i)
+            world.step(0.02f, false);
     }
 }
 
 // The fastest of several runs: the least disturbed by whatever else the machine does.
-double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
 
 class Collect : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.aggregate_name == "min") g_ns[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            if (r.aggregate_name == "min")
+                g_ns[r.run_name.function_name] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };

@@ -26,10 +26,12 @@ class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
         return world_.passesFilter(static_cast<btCollisionObject*>(proxy->m_clientObject), filter_);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
-        btVector3 n = inWorld ? r.m_hitNormalLocal
-                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n =
+            inWorld ? r.m_hitNormalLocal
+                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Surfaces it is already leaving do not stop it.
-        if (n.dot(motion_) >= 0) return m_closestHitFraction;
+        if (n.dot(motion_) >= 0)
+            return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, inWorld);
     }
 
@@ -49,7 +51,8 @@ class OverlapCallback : public btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         float depth = p.getDistance();
-        if (depth >= 0) return 0;
+        if (depth >= 0)
+            return 0;
         // The normal points from the second object to the first.
         btVector3 n = a->getCollisionObject() == me_ ? p.m_normalWorldOnB : -p.m_normalWorldOnB;
         if (-depth > deepest) {
@@ -91,7 +94,8 @@ CharacterCapsule::CharacterCapsule(PhysicsWorld& world, const Pose& pose, const 
 }
 
 CharacterCapsule::~CharacterCapsule() {
-    if (body_) world_.destroyBody(body_);
+    if (body_)
+        world_.destroyBody(body_);
 }
 
 void CharacterCapsule::place(const Pose& pose) {
@@ -113,7 +117,8 @@ glm::vec3 CharacterCapsule::depenetrate(glm::vec3 centre) const {
         probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
         OverlapCallback cb(world_, filter, &probe);
         bw.contactTest(&probe, cb);
-        if (cb.deepest <= 1e-4f) break;
+        if (cb.deepest <= 1e-4f)
+            break;
         centre += toGlm(cb.push) * 1.01f;
     }
     return centre;
@@ -121,9 +126,12 @@ glm::vec3 CharacterCapsule::depenetrate(glm::vec3 centre) const {
 
 MoveResult CharacterCapsule::move(const glm::vec3& velocity, float dt) {
     MoveResult result;
-    if (dt <= 0.0f) return result;
-    if (grounded_ && verticalSpeed_ < 0.0f) verticalSpeed_ = kStickSpeed;
-    else verticalSpeed_ += PhysicsWorld::kGravity * dt;
+    if (dt <= 0.0f)
+        return result;
+    if (grounded_ && verticalSpeed_ < 0.0f)
+        verticalSpeed_ = kStickSpeed;
+    else
+        verticalSpeed_ += PhysicsWorld::kGravity * dt;
 
     glm::vec3 centre = depenetrate(pose_.position + desc_.center);
     glm::vec3 remaining(velocity.x * dt, verticalSpeed_ * dt, velocity.z * dt);
@@ -149,12 +157,16 @@ MoveResult CharacterCapsule::move(const glm::vec3& velocity, float dt) {
         float len = glm::length(remaining);
         float travel = std::max(cb.m_closestHitFraction * len - desc_.skinWidth, 0.0f);
         centre += remaining / len * travel;
-        if (n.y >= groundCos) result.grounded = true;
-        else if (n.y < -0.5f) result.above = true;
-        else result.sides = true;
+        if (n.y >= groundCos)
+            result.grounded = true;
+        else if (n.y < -0.5f)
+            result.above = true;
+        else
+            result.sides = true;
         remaining *= 1.0f - travel / len;
         remaining -= n * glm::dot(remaining, n);
-        if (n.y >= groundCos) remaining.y = std::max(remaining.y, 0.0f);
+        if (n.y >= groundCos)
+            remaining.y = std::max(remaining.y, 0.0f);
     }
 
     if (!result.grounded && verticalSpeed_ <= 0.0f) {
@@ -163,10 +175,13 @@ MoveResult CharacterCapsule::move(const glm::vec3& velocity, float dt) {
         SweepCallback cb(world_, filter, to - from);
         bw.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), from),
                            btTransform(btQuaternion::getIdentity(), to), cb);
-        if (cb.hasHit() && cb.m_hitNormalWorld.normalized().y() >= groundCos) result.grounded = true;
+        if (cb.hasHit() && cb.m_hitNormalWorld.normalized().y() >= groundCos)
+            result.grounded = true;
     }
-    if (result.grounded && verticalSpeed_ < 0.0f) verticalSpeed_ = 0.0f;
-    if (result.above && verticalSpeed_ > 0.0f) verticalSpeed_ = 0.0f;
+    if (result.grounded && verticalSpeed_ < 0.0f)
+        verticalSpeed_ = 0.0f;
+    if (result.above && verticalSpeed_ > 0.0f)
+        verticalSpeed_ = 0.0f;
     grounded_ = result.grounded;
     pose_.position = centre - desc_.center;
     world_.moveKinematic(body_, pose_);

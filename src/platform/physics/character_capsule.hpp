@@ -11,10 +11,10 @@ class PhysicsWorld;
 
 struct CharacterDesc {
     float radius = 0.3f;
-    float height = 1.8f;              // total, caps included
+    float height = 1.8f;                // total, caps included
     glm::vec3 center{0.0f, 0.9f, 0.0f}; // capsule centre in the character's frame
-    float skinWidth = 0.02f;          // gap kept to what it touches
-    float slopeLimit = 50.0f;         // degrees: steeper surfaces are walls
+    float skinWidth = 0.02f;            // gap kept to what it touches
+    float slopeLimit = 50.0f;           // degrees: steeper surfaces are walls
     int layer = 0;
     uint64_t user = 0;
 };

@@ -6,7 +6,9 @@
 
 namespace hb {
 
-CharacterMover::CharacterMover() { center = glm::vec3(0.0f, 0.9f, 0.0f); }
+CharacterMover::CharacterMover() {
+    center = glm::vec3(0.0f, 0.9f, 0.0f);
+}
 CharacterMover::~CharacterMover() = default;
 
 void CharacterMover::onEnable() {
@@ -26,18 +28,23 @@ void CharacterMover::onEnable() {
 
 void CharacterMover::onDisable() {
     PhysicsSystem* s = PhysicsSystem::find();
-    if (!capsule_) return;
-    if (s && s->owns(capsuleGeneration_)) s->unbindExternal(capsule_->collider());
-    else capsule_->abandon(); // its world went with the last scene
+    if (!capsule_)
+        return;
+    if (s && s->owns(capsuleGeneration_))
+        s->unbindExternal(capsule_->collider());
+    else
+        capsule_->abandon(); // its world went with the last scene
     capsule_.reset();
 }
 
 MoveResult CharacterMover::simpleMove(const glm::vec3& velocity) {
     PhysicsSystem* s = PhysicsSystem::find();
-    if (!capsule_ || !s || !s->owns(capsuleGeneration_)) return {};
+    if (!capsule_ || !s || !s->owns(capsuleGeneration_))
+        return {};
     Transform& t = transform();
     // The game put the object somewhere else since the last move: start from there.
-    if (t.position() != placed_) capsule_->place(worldPoseOf(gameObject()));
+    if (t.position() != placed_)
+        capsule_->place(worldPoseOf(gameObject()));
     MoveResult r = capsule_->move(velocity, engine().deltaTime());
     t.setPosition(capsule_->pose().position);
     placed_ = t.position();

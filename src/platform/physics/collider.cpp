@@ -4,10 +4,13 @@
 
 namespace hb {
 
-void Collider::onEnable() { PhysicsSystem::get().addCollider(*this); }
+void Collider::onEnable() {
+    PhysicsSystem::get().addCollider(*this);
+}
 
 void Collider::onDisable() {
-    if (PhysicsSystem* s = PhysicsSystem::find()) s->removeCollider(*this);
+    if (PhysicsSystem* s = PhysicsSystem::find())
+        s->removeCollider(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -16,7 +19,8 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::refresh() {
-    if (PhysicsSystem* s = PhysicsSystem::find()) s->syncTransforms();
+    if (PhysicsSystem* s = PhysicsSystem::find())
+        s->syncTransforms();
 }
 
 } // namespace hb

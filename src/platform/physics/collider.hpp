@@ -47,10 +47,10 @@ class Collider : public Component {
   private:
     friend class PhysicsSystem;
     ColliderId id_;
-    BodyId ownBody_;             // the static body of a collider without a Rigidbody
-    Rigidbody* body_ = nullptr;  // valid while id_ is
-    uint32_t generation_ = 0;    // of the PhysicsSystem world it lives in
-    Pose lastPose_;              // last pushed world pose (own body) or local pose
+    BodyId ownBody_;            // the static body of a collider without a Rigidbody
+    Rigidbody* body_ = nullptr; // valid while id_ is
+    uint32_t generation_ = 0;   // of the PhysicsSystem world it lives in
+    Pose lastPose_;             // last pushed world pose (own body) or local pose
     glm::vec4 lastKey_{0.0f};
     glm::vec3 lastScale_{1.0f};
     glm::vec3 lastCenter_{0.0f};

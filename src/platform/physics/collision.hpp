@@ -15,8 +15,8 @@ struct Collision {
     GameObject* gameObject = nullptr;
     Rigidbody* rigidbody = nullptr;
     glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f, 1.0f, 0.0f};  // from the other side towards this one
-    glm::vec3 relativeVelocity{0.0f};    // the other side's velocity minus this one's
+    glm::vec3 normal{0.0f, 1.0f, 0.0f}; // from the other side towards this one
+    glm::vec3 relativeVelocity{0.0f};   // the other side's velocity minus this one's
 };
 
 } // namespace hb

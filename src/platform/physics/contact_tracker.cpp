@@ -10,15 +10,18 @@ namespace hb::detail {
 namespace {
 
 ColliderRec* colliderFor(const ObjectInfo& info, int childIndex) {
-    if (info.collider) return info.collider;
+    if (info.collider)
+        return info.collider;
     const auto& children = info.body->children;
-    if (childIndex < 0 || childIndex >= static_cast<int>(children.size())) return nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(children.size()))
+        return nullptr;
     return children[static_cast<size_t>(childIndex)];
 }
 
 glm::vec3 velocityAt(const ObjectInfo& info, const btCollisionObject* o, const btVector3& point) {
     const btRigidBody* rb = btRigidBody::upcast(o);
-    if (!rb || info.body->desc.kind == BodyKind::Static) return glm::vec3(0.0f);
+    if (!rb || info.body->desc.kind == BodyKind::Static)
+        return glm::vec3(0.0f);
     glm::vec3 r = toGlm(point - rb->getCenterOfMassPosition());
     return info.body->stepLinear + glm::cross(info.body->stepAngular, r);
 }
@@ -35,15 +38,18 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) 
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
-        if (points == 0) continue;
+        if (points == 0)
+            continue;
         const ObjectInfo* ia = infoOf(m->getBody0());
         const ObjectInfo* ib = infoOf(m->getBody1());
-        if (!ia || !ib) continue;
+        if (!ia || !ib)
+            continue;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             ColliderRec* ca = colliderFor(*ia, p.m_index0);
             ColliderRec* cb = colliderFor(*ib, p.m_index1);
-            if (!ca || !cb || ca == cb) continue;
+            if (!ca || !cb || ca == cb)
+                continue;
             bool swap = cb->id < ca->id;
             Entry e;
             e.pair = swap ? ColliderPair{cb->id, ca->id} : ColliderPair{ca->id, cb->id};
@@ -62,7 +68,8 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) 
     }
     // Deepest point first within each pair; the order of manifolds never shows.
     std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) {
-        if (x.pair != y.pair) return x.pair < y.pair;
+        if (x.pair != y.pair)
+            return x.pair < y.pair;
         return x.distance < y.distance;
     });
 
@@ -71,16 +78,19 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) 
     out.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        if (i > 0 && entries_[i - 1].pair == e.pair) continue;
+        if (i > 0 && entries_[i - 1].pair == e.pair)
+            continue;
         auto& prev = e.trigger ? prevTrigger_ : prevSolid_;
         bool was = contains(prev, e.pair);
-        if (!was && e.distance > kTouchDistance) continue;
+        if (!was && e.distance > kTouchDistance)
+            continue;
         if (e.trigger) {
             curTrigger_.push_back(e.pair);
             (was ? out.triggerStay : out.triggerEnter).push_back(e.pair);
         } else {
             curSolid_.push_back(e.pair);
-            if (!was) out.collisionEnter.push_back(e.contact);
+            if (!was)
+                out.collisionEnter.push_back(e.contact);
         }
     }
     std::set_difference(prevTrigger_.begin(), prevTrigger_.end(), curTrigger_.begin(),
@@ -97,7 +107,8 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) 
 void ContactTracker::forget(ColliderId id) {
     auto involves = [id](const ColliderPair& p) { return p.a == id || p.b == id; };
     for (const ColliderPair& p : prevTrigger_)
-        if (involves(p)) pendingExits_.push_back(p);
+        if (involves(p))
+            pendingExits_.push_back(p);
     std::erase_if(prevTrigger_, involves);
     std::erase_if(prevSolid_, involves);
 }

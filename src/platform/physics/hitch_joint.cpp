@@ -8,7 +8,9 @@
 namespace hb {
 
 namespace {
-float rad(float deg) { return deg * 3.14159265358979f / 180.0f; }
+float rad(float deg) {
+    return deg * 3.14159265358979f / 180.0f;
+}
 } // namespace
 
 HitchJoint::HitchJoint(btRigidBody& a, const glm::vec3& anchorFromComA, btRigidBody& b,

@@ -12,7 +12,8 @@ class LayerMatrix {
     LayerMatrix() { rows_.fill(~0u); }
 
     void setIgnore(int a, int b, bool ignore) {
-        if (!valid(a) || !valid(b)) return;
+        if (!valid(a) || !valid(b))
+            return;
         if (ignore) {
             rows_[a] &= ~(1u << b);
             rows_[b] &= ~(1u << a);

@@ -5,7 +5,8 @@ namespace hb {
 ShapeDesc MeshCollider::shape(const glm::vec3& scale) const {
     auto mesh = std::make_shared<TriangleMesh>();
     mesh->vertices.reserve(vertices.size());
-    for (const glm::vec3& v : vertices) mesh->vertices.push_back(v * scale);
+    for (const glm::vec3& v : vertices)
+        mesh->vertices.push_back(v * scale);
     const size_t usable = triangles.size() - triangles.size() % 3;
     for (size_t i = 0; i < usable; ++i) {
         int index = triangles[i];

@@ -12,7 +12,8 @@ enum class TriggerCall { Enter, Stay, Exit };
 
 // Every component of a shown object, disabled ones included; a call may remove others.
 template <class F> void callObject(GameObject* g, F&& call) {
-    if (!g || g->destroyed() || !g->activeInHierarchy()) return;
+    if (!g || g->destroyed() || !g->activeInHierarchy())
+        return;
     const auto& list = g->components();
     constexpr size_t kInline = 16; // objects rarely carry more; no allocation then
     Ref<Component> inlineSnap[kInline];
@@ -23,14 +24,17 @@ template <class F> void callObject(GameObject* g, F&& call) {
         snap = heapSnap.data();
     }
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) snap[i] = Ref<Component>(list[i].get());
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = snap[i].get()) call(*c);
+        snap[i] = Ref<Component>(list[i].get());
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = snap[i].get())
+            call(*c);
 }
 
 template <class F> void callSide(GameObject* own, GameObject* bodyObject, F&& call) {
     callObject(own, call);
-    if (bodyObject && bodyObject != own) callObject(bodyObject, call);
+    if (bodyObject && bodyObject != own)
+        callObject(bodyObject, call);
 }
 
 } // namespace
@@ -43,34 +47,44 @@ void PhysicsSystem::dispatchExits(const std::vector<ColliderPair>& exits) {
 
 void PhysicsSystem::dispatch(const StepEvents& events) {
     auto entry = [this](ColliderId id) -> Entry {
-        if (!id || id.value > byId_.size()) return {};
+        if (!id || id.value > byId_.size())
+            return {};
         return byId_[id.value - 1];
     };
     auto trigger = [&](const ColliderPair& p, TriggerCall kind) {
         Entry a = entry(p.a), b = entry(p.b);
-        if (!a.collider || !b.collider) return;
+        if (!a.collider || !b.collider)
+            return;
         auto send = [kind](Collider& other) {
             return [kind, &other](Component& c) {
-                if (kind == TriggerCall::Enter) c.onTriggerEnter(other);
-                else if (kind == TriggerCall::Stay) c.onTriggerStay(other);
-                else c.onTriggerExit(other);
+                if (kind == TriggerCall::Enter)
+                    c.onTriggerEnter(other);
+                else if (kind == TriggerCall::Stay)
+                    c.onTriggerStay(other);
+                else
+                    c.onTriggerExit(other);
             };
         };
         callSide(&a.collider->gameObject(), a.bodyObject.get(), send(*b.collider));
         callSide(&b.collider->gameObject(), b.bodyObject.get(), send(*a.collider));
     };
-    for (const ColliderPair& p : events.triggerExit) trigger(p, TriggerCall::Exit);
-    for (const ColliderPair& p : events.triggerEnter) trigger(p, TriggerCall::Enter);
-    for (const ColliderPair& p : events.triggerStay) trigger(p, TriggerCall::Stay);
+    for (const ColliderPair& p : events.triggerExit)
+        trigger(p, TriggerCall::Exit);
+    for (const ColliderPair& p : events.triggerEnter)
+        trigger(p, TriggerCall::Enter);
+    for (const ColliderPair& p : events.triggerStay)
+        trigger(p, TriggerCall::Stay);
 
     for (const ContactEvent& e : events.collisionEnter) {
         Entry a = entry(e.pair.a), b = entry(e.pair.b);
-        if (!a.collider || !b.collider) continue;
+        if (!a.collider || !b.collider)
+            continue;
         auto about = [](const Entry& other) {
             Collision c;
             c.collider = other.collider;
             c.rigidbody = other.collider->attachedRigidbody();
-            c.gameObject = other.bodyObject ? other.bodyObject.get() : &other.collider->gameObject();
+            c.gameObject =
+                other.bodyObject ? other.bodyObject.get() : &other.collider->gameObject();
             return c;
         };
         Collision forA = about(b), forB = about(a);

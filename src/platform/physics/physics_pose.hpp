@@ -19,7 +19,8 @@ inline Pose poseInBody(const Transform& body, const Transform& t) {
         p = cur->localPosition() + cur->localRotation() * (cur->localScale() * p);
         q = cur->localRotation() * q;
     }
-    if (!cur) return worldPoseOf(body.gameObject()).inverse() * worldPoseOf(t.gameObject());
+    if (!cur)
+        return worldPoseOf(body.gameObject()).inverse() * worldPoseOf(t.gameObject());
     return {body.lossyScale() * p, q};
 }
 
@@ -27,7 +28,8 @@ inline Pose poseInBody(const Transform& body, const Transform& t) {
 // poses rebuilt from a moving parent differ in the last bits from step to step.
 inline bool samePose(const Pose& a, const Pose& b) {
     glm::vec3 d = a.position - b.position;
-    if (glm::dot(d, d) > 1e-8f) return false;
+    if (glm::dot(d, d) > 1e-8f)
+        return false;
     return std::abs(glm::dot(a.rotation, b.rotation)) > 1.0f - 1e-7f;
 }
 

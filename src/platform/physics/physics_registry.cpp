@@ -15,23 +15,27 @@ namespace {
 // Whether the collider should be in the world once the current change settles: a body
 // that goes away re-homes only the colliders that stay.
 bool staysInWorld(const Collider& c) {
-    if (!c.enabled() || c.destroyed()) return false;
+    if (!c.enabled() || c.destroyed())
+        return false;
     for (const Transform* t = &c.gameObject().transform(); t; t = t->parent()) {
         const GameObject& g = t->gameObject();
-        if (!g.activeSelf() || g.destroyed()) return false;
+        if (!g.activeSelf() || g.destroyed())
+            return false;
     }
     return true;
 }
 
 template <class T> void eraseOne(std::vector<T*>& v, T* p) {
     auto it = std::find(v.begin(), v.end(), p);
-    if (it != v.end()) v.erase(it);
+    if (it != v.end())
+        v.erase(it);
 }
 
 } // namespace
 
 void PhysicsSystem::addBody(Rigidbody& b) {
-    if (b.id_ && owns(b.generation_)) return;
+    if (b.id_ && owns(b.generation_))
+        return;
     BodyDesc d;
     d.kind = b.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
     d.pose = worldPoseOf(b.gameObject());
@@ -51,7 +55,8 @@ void PhysicsSystem::addBody(Rigidbody& b) {
     b.appliedCom_ = b.centreOfMass;
     bodies_.push_back(&b);
     size_t i = b.id_.value - 1;
-    if (bodyById_.size() <= i) bodyById_.resize(i + 1, nullptr);
+    if (bodyById_.size() <= i)
+        bodyById_.resize(i + 1, nullptr);
     bodyById_[i] = &b;
     // Colliders already in the world below this object now move with it.
     std::vector<Collider*> all = colliders_;
@@ -64,15 +69,18 @@ void PhysicsSystem::addBody(Rigidbody& b) {
 }
 
 void PhysicsSystem::removeBody(Rigidbody& b) {
-    if (!b.id_ || !owns(b.generation_)) return;
+    if (!b.id_ || !owns(b.generation_))
+        return;
     BodyId id = b.id_;
     b.id_ = {}; // nearestBody looks past it from here on
     eraseOne(bodies_, &b);
     std::vector<Collider*> all = colliders_;
     for (Collider* c : all) {
-        if (c->body_ != &b) continue;
+        if (c->body_ != &b)
+            continue;
         detach(*c);
-        if (staysInWorld(*c)) attach(*c, nearestBody(c->gameObject()));
+        if (staysInWorld(*c))
+            attach(*c, nearestBody(c->gameObject()));
     }
     world_->destroyBody(id);
     bodyById_[id.value - 1] = nullptr;
@@ -80,13 +88,15 @@ void PhysicsSystem::removeBody(Rigidbody& b) {
 }
 
 void PhysicsSystem::addCollider(Collider& c) {
-    if (c.id_ && owns(c.generation_)) return;
+    if (c.id_ && owns(c.generation_))
+        return;
     colliders_.push_back(&c);
     attach(c, nearestBody(c.gameObject()));
 }
 
 void PhysicsSystem::removeCollider(Collider& c) {
-    if (!owns(c.generation_)) return;
+    if (!owns(c.generation_))
+        return;
     detach(c);
     eraseOne(colliders_, &c);
 }
@@ -131,9 +141,11 @@ void PhysicsSystem::attach(Collider& c, Rigidbody* body) {
 }
 
 void PhysicsSystem::detach(Collider& c) {
-    if (!c.id_) return;
+    if (!c.id_)
+        return;
     world_->removeCollider(c.id_);
-    if (c.ownBody_) world_->destroyBody(c.ownBody_);
+    if (c.ownBody_)
+        world_->destroyBody(c.ownBody_);
     retired_.push_back(c.id_); // found by id until its exits have gone out
     onBodiesStale_ = true;
     c.id_ = {};
@@ -142,7 +154,8 @@ void PhysicsSystem::detach(Collider& c) {
 }
 
 void PhysicsSystem::addWheel(WheelCollider& w) {
-    if (w.registered_ && owns(w.generation_)) return;
+    if (w.registered_ && owns(w.generation_))
+        return;
     w.registered_ = true;
     w.generation_ = generation_;
     w.body_ = nullptr;
@@ -151,7 +164,8 @@ void PhysicsSystem::addWheel(WheelCollider& w) {
 }
 
 void PhysicsSystem::removeWheel(WheelCollider& w) {
-    if (!w.registered_ || !owns(w.generation_)) return;
+    if (!w.registered_ || !owns(w.generation_))
+        return;
     w.registered_ = false;
     w.body_ = nullptr;
     eraseOne(wheels_, &w);

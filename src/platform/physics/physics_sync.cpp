@@ -14,22 +14,28 @@ namespace {
 constexpr size_t kStaticRounds = 8;
 } // namespace
 
-void PhysicsSystem::syncTransforms() { syncTransforms(true); }
+void PhysicsSystem::syncTransforms() {
+    syncTransforms(true);
+}
 
 void PhysicsSystem::syncTransforms(bool all) {
-    for (Rigidbody* b : bodies_) syncBody(*b);
+    for (Rigidbody* b : bodies_)
+        syncBody(*b);
     if (onBodiesStale_) {
         onBodies_.clear();
         for (Collider* c : colliders_)
-            if (c->id_ && !c->ownBody_) onBodies_.push_back(c);
+            if (c->id_ && !c->ownBody_)
+                onBodies_.push_back(c);
         onBodiesStale_ = false;
     }
     // Copies: re-attaching a changed collider marks the lists stale.
     std::vector<Collider*> moving = onBodies_;
-    for (Collider* c : moving) syncCollider(*c);
+    for (Collider* c : moving)
+        syncCollider(*c);
     const size_t stride = all ? 1 : kStaticRounds;
     for (size_t i = all ? 0 : staticCursor_++ % kStaticRounds; i < colliders_.size(); i += stride)
-        if (colliders_[i]->ownBody_) syncCollider(*colliders_[i]);
+        if (colliders_[i]->ownBody_)
+            syncCollider(*colliders_[i]);
 }
 
 void PhysicsSystem::syncBody(Rigidbody& b) {
@@ -47,21 +53,26 @@ void PhysicsSystem::syncBody(Rigidbody& b) {
         b.appliedAngularDrag_ = b.angularDrag;
     }
     if (b.automaticCentreOfMass != b.appliedAutoCom_ || b.centreOfMass != b.appliedCom_) {
-        world_->setCentreOfMass(b.id_, b.automaticCentreOfMass ? std::nullopt
-                                                               : std::optional<glm::vec3>(b.centreOfMass));
+        world_->setCentreOfMass(b.id_, b.automaticCentreOfMass
+                                           ? std::nullopt
+                                           : std::optional<glm::vec3>(b.centreOfMass));
         b.appliedAutoCom_ = b.automaticCentreOfMass;
         b.appliedCom_ = b.centreOfMass;
     }
     Pose p = worldPoseOf(b.gameObject());
-    if (p == b.lastPose_) return;
+    if (p == b.lastPose_)
+        return;
     // The game moved the object: a kinematic body travels there, a dynamic one jumps.
-    if (b.isKinematic) world_->moveKinematic(b.id_, p);
-    else world_->setBodyPose(b.id_, p);
+    if (b.isKinematic)
+        world_->moveKinematic(b.id_, p);
+    else
+        world_->setBodyPose(b.id_, p);
     b.lastPose_ = p;
 }
 
 void PhysicsSystem::syncCollider(Collider& c) {
-    if (!c.id_) return;
+    if (!c.id_)
+        return;
     GameObject& g = c.gameObject();
     if (c.isTrigger != c.lastTrigger_) {
         // Triggers and solids live in different Bullet objects: build it again.
@@ -104,7 +115,8 @@ void PhysicsSystem::syncCollider(Collider& c) {
 
 void PhysicsSystem::writeBack() {
     for (Rigidbody* b : bodies_) {
-        if (world_->bodyKind(b->id_) != BodyKind::Dynamic) continue;
+        if (world_->bodyKind(b->id_) != BodyKind::Dynamic)
+            continue;
         Pose p = world_->bodyPose(b->id_);
         Transform& t = b->gameObject().transform();
         t.setPositionAndRotation(p.position, p.rotation);
@@ -115,25 +127,31 @@ void PhysicsSystem::writeBack() {
 
 void PhysicsSystem::rebuildWheels() {
     wheelsDirty_ = false;
-    for (WheelCollider* w : wheels_) w->body_ = nullptr;
+    for (WheelCollider* w : wheels_)
+        w->body_ = nullptr;
     for (Rigidbody* b : bodies_) {
         std::vector<WheelDesc> descs;
         for (WheelCollider* w : wheels_) {
-            if (!w->isActiveAndEnabled() || nearestBody(w->gameObject()) != b) continue;
+            if (!w->isActiveAndEnabled() || nearestBody(w->gameObject()) != b)
+                continue;
             w->body_ = b;
             w->index_ = descs.size();
             descs.push_back(w->desc(poseInBody(b->transform(), w->transform()).position));
         }
-        if (descs.empty()) world_->detachWheels(b->id_);
-        else world_->attachWheels(b->id_, descs);
+        if (descs.empty())
+            world_->detachWheels(b->id_);
+        else
+            world_->attachWheels(b->id_, descs);
     }
 }
 
 void PhysicsSystem::pushWheelInputs() {
     for (WheelCollider* w : wheels_) {
-        if (!w->body_) continue;
+        if (!w->body_)
+            continue;
         WheelSet* set = world_->wheels(w->body_->id_);
-        if (!set || w->index_ >= set->size()) continue;
+        if (!set || w->index_ >= set->size())
+            continue;
         WheelInput& in = set->input(w->index_);
         in.steerAngle = glm::radians(w->steerAngle);
         in.driveForce = w->motorForce;
@@ -146,9 +164,11 @@ void PhysicsSystem::pushWheelInputs() {
 void PhysicsSystem::placeWheelVisuals() {
     for (WheelCollider* w : wheels_) {
         GameObject* visual = w->visual.get();
-        if (!visual || !w->body_) continue;
+        if (!visual || !w->body_)
+            continue;
         WheelSet* set = world_->wheels(w->body_->id_);
-        if (!set || w->index_ >= set->size()) continue;
+        if (!set || w->index_ >= set->size())
+            continue;
         const Pose body = world_->bodyPose(w->body_->id_);
         Transform& t = visual->transform();
         if (!w->hasVisualBase_) {

@@ -15,7 +15,9 @@ namespace hb {
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 
-PhysicsSystem& PhysicsSystem::get() { return engine().service<PhysicsSystem>(); }
+PhysicsSystem& PhysicsSystem::get() {
+    return engine().service<PhysicsSystem>();
+}
 
 PhysicsSystem* PhysicsSystem::find() {
     Engine* e = Engine::current();
@@ -30,7 +32,8 @@ void PhysicsSystem::sceneUnloading() {
     world_ = std::make_unique<PhysicsWorld>();
     for (int a = 0; a < LayerMatrix::kLayers; ++a)
         for (int b = a; b < LayerMatrix::kLayers; ++b)
-            if (!keep.collides(a, b)) world_->setLayerIgnore(a, b, true);
+            if (!keep.collides(a, b))
+                world_->setLayerIgnore(a, b, true);
     colliders_.clear();
     bodies_.clear();
     wheels_.clear();
@@ -42,7 +45,8 @@ void PhysicsSystem::sceneUnloading() {
 
 void PhysicsSystem::fixedStep(float dt) {
     syncTransforms(false);
-    if (wheelsDirty_) rebuildWheels();
+    if (wheelsDirty_)
+        rebuildWheels();
     pushWheelInputs();
     world_->step(dt);
     writeBack();
@@ -54,7 +58,8 @@ void PhysicsSystem::afterFixedStep() {
     std::vector<ColliderId> done;
     done.swap(retired_);
     dispatch(world_->events());
-    for (ColliderId id : done) setEntry(id, nullptr);
+    for (ColliderId id : done)
+        setEntry(id, nullptr);
 }
 
 void PhysicsSystem::endFrame() {
@@ -65,36 +70,43 @@ void PhysicsSystem::endFrame() {
 }
 
 void PhysicsSystem::dropRetired() {
-    for (ColliderId id : retired_) setEntry(id, nullptr);
+    for (ColliderId id : retired_)
+        setEntry(id, nullptr);
     retired_.clear();
 }
 
 void PhysicsSystem::setEntry(ColliderId id, Collider* c, GameObject* bodyObject) {
-    if (!id) return;
+    if (!id)
+        return;
     size_t i = id.value - 1;
-    if (byId_.size() <= i) byId_.resize(i + 1);
+    if (byId_.size() <= i)
+        byId_.resize(i + 1);
     byId_[i] = Entry{c, Ref<GameObject>(bodyObject)};
 }
 
 Collider* PhysicsSystem::colliderFor(ColliderId id) const {
-    if (!id || id.value > byId_.size()) return nullptr;
+    if (!id || id.value > byId_.size())
+        return nullptr;
     return byId_[id.value - 1].collider;
 }
 
 Rigidbody* PhysicsSystem::rigidbodyFor(BodyId id) const {
-    if (!id || id.value > bodyById_.size()) return nullptr;
+    if (!id || id.value > bodyById_.size())
+        return nullptr;
     return bodyById_[id.value - 1];
 }
 
 WheelSet* PhysicsSystem::wheelSetOf(const Rigidbody& body) {
-    if (!owns(body.generation_) || !body.id_) return nullptr;
+    if (!owns(body.generation_) || !body.id_)
+        return nullptr;
     return world_->wheels(body.id_);
 }
 
 void PhysicsSystem::wheelsOf(const Rigidbody& body, std::vector<WheelCollider*>& out) const {
     out.clear();
     for (WheelCollider* w : wheels_)
-        if (w->body_ == &body) out.push_back(w);
+        if (w->body_ == &body)
+            out.push_back(w);
 }
 
 void PhysicsSystem::bindExternal(ColliderId id, Collider& c) {
@@ -102,24 +114,29 @@ void PhysicsSystem::bindExternal(ColliderId id, Collider& c) {
     c.generation_ = generation_;
 }
 
-void PhysicsSystem::unbindExternal(ColliderId id) { retired_.push_back(id); }
+void PhysicsSystem::unbindExternal(ColliderId id) {
+    retired_.push_back(id);
+}
 
 Rigidbody* PhysicsSystem::nearestBody(GameObject& g, const Rigidbody* skip) const {
     for (Transform* t = &g.transform(); t; t = t->parent())
         for (Rigidbody* b : t->gameObject().getComponents<Rigidbody>())
-            if (b != skip && b->id_ && owns(b->generation_)) return b;
+            if (b != skip && b->id_ && owns(b->generation_))
+                return b;
     return nullptr;
 }
 
-std::optional<PhysicsHit> PhysicsSystem::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, uint32_t layerMask,
-                                                 bool hitTriggers) {
-    if (glm::length(direction) < 1e-6f || maxDistance <= 0.0f) return std::nullopt;
+std::optional<PhysicsHit> PhysicsSystem::raycast(const glm::vec3& origin,
+                                                 const glm::vec3& direction, float maxDistance,
+                                                 uint32_t layerMask, bool hitTriggers) {
+    if (glm::length(direction) < 1e-6f || maxDistance <= 0.0f)
+        return std::nullopt;
     QueryFilter f;
     f.layerMask = layerMask;
     f.hitTriggers = hitTriggers;
     auto hit = world_->raycast(origin, origin + glm::normalize(direction) * maxDistance, f);
-    if (!hit) return std::nullopt;
+    if (!hit)
+        return std::nullopt;
     PhysicsHit out;
     out.collider = colliderFor(hit->collider);
     out.rigidbody = rigidbodyFor(hit->body);

@@ -98,16 +98,16 @@ class PhysicsSystem : public System {
 
     std::unique_ptr<PhysicsWorld> world_;
     uint32_t generation_ = 1;
-    std::vector<Collider*> colliders_;   // registered, in registration order
-    size_t staticCursor_ = 0;            // where the next round of static checks starts
-    std::vector<Collider*> onBodies_;    // the colliders of bodies, rebuilt when stale
+    std::vector<Collider*> colliders_; // registered, in registration order
+    size_t staticCursor_ = 0;          // where the next round of static checks starts
+    std::vector<Collider*> onBodies_;  // the colliders of bodies, rebuilt when stale
     bool onBodiesStale_ = true;
     std::vector<Rigidbody*> bodies_;     // registered, in registration order
     std::vector<WheelCollider*> wheels_; // registered, in registration order
     bool wheelsDirty_ = false;
-    std::vector<Entry> byId_;            // ColliderId - 1 -> collider, kept until exits went
-    std::vector<Rigidbody*> bodyById_;   // BodyId - 1 -> body
-    std::vector<ColliderId> retired_;    // ids to forget at the end of the frame
+    std::vector<Entry> byId_;          // ColliderId - 1 -> collider, kept until exits went
+    std::vector<Rigidbody*> bodyById_; // BodyId - 1 -> body
+    std::vector<ColliderId> retired_;  // ids to forget at the end of the frame
 };
 
 } // namespace hb

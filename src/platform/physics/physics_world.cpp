@@ -13,8 +13,12 @@ using detail::ColliderRec;
 PhysicsWorld::PhysicsWorld() : s_(std::make_unique<detail::WorldState>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-BodyRec* PhysicsWorld::body(BodyId id) const { return s_->body(id); }
-ColliderRec* PhysicsWorld::collider(ColliderId id) const { return s_->collider(id); }
+BodyRec* PhysicsWorld::body(BodyId id) const {
+    return s_->body(id);
+}
+ColliderRec* PhysicsWorld::collider(ColliderId id) const {
+    return s_->collider(id);
+}
 
 BodyId PhysicsWorld::createBody(const BodyDesc& desc) {
     auto rec = std::make_unique<BodyRec>();
@@ -25,30 +29,37 @@ BodyId PhysicsWorld::createBody(const BodyDesc& desc) {
     rec->info.body = rec.get();
     BodyRec& b = *rec;
     s_->bodies.push_back(std::move(rec));
-    if (b.moving()) s_->moving.push_back(&b);
+    if (b.moving())
+        s_->moving.push_back(&b);
     s_->rebuildBody(b);
     return b.id;
 }
 
 void PhysicsWorld::destroyBody(BodyId id) {
     BodyRec* b = body(id);
-    if (!b) return;
+    if (!b)
+        return;
     for (auto& j : s_->joints)
-        if (j && (j->a == id || j->b == id)) destroyJoint(j->id);
+        if (j && (j->a == id || j->b == id))
+            destroyJoint(j->id);
     detachWheels(id);
     for (ColliderRec* c : b->colliders) {
         s_->colliderGone(*c);
         s_->dropStandalone(*c);
     }
-    if (b->rigid) s_->removeObject(b->rigid.get());
+    if (b->rigid)
+        s_->removeObject(b->rigid.get());
     b->rigid.reset();
     b->compound.reset();
-    for (ColliderRec* c : b->colliders) s_->colliders[c->id.value - 1].reset();
+    for (ColliderRec* c : b->colliders)
+        s_->colliders[c->id.value - 1].reset();
     std::erase(s_->moving, b);
     s_->bodies[id.value - 1].reset();
 }
 
-bool PhysicsWorld::hasBody(BodyId id) const { return body(id) != nullptr; }
+bool PhysicsWorld::hasBody(BodyId id) const {
+    return body(id) != nullptr;
+}
 
 BodyKind PhysicsWorld::bodyKind(BodyId id) const {
     BodyRec* b = body(id);
@@ -57,7 +68,8 @@ BodyKind PhysicsWorld::bodyKind(BodyId id) const {
 
 void PhysicsWorld::setBodyKind(BodyId id, BodyKind kind) {
     BodyRec* b = body(id);
-    if (!b || !b->moving() || kind == BodyKind::Static || b->desc.kind == kind) return;
+    if (!b || !b->moving() || kind == BodyKind::Static || b->desc.kind == kind)
+        return;
     b->desc.kind = kind;
     s_->rebuildBody(*b);
 }
@@ -73,12 +85,14 @@ Pose PhysicsWorld::bodyPose(BodyId id) const {
 }
 
 void PhysicsWorld::setBodyPose(BodyId id, const Pose& pose) {
-    if (BodyRec* b = body(id)) s_->setBodyPose(*b, Pose{pose.position, glm::normalize(pose.rotation)}, true);
+    if (BodyRec* b = body(id))
+        s_->setBodyPose(*b, Pose{pose.position, glm::normalize(pose.rotation)}, true);
 }
 
 void PhysicsWorld::moveKinematic(BodyId id, const Pose& target) {
     BodyRec* b = body(id);
-    if (!b || b->desc.kind != BodyKind::Kinematic) return;
+    if (!b || b->desc.kind != BodyKind::Kinematic)
+        return;
     // Bullet derives the kinematic velocity from the last step's pose to this one.
     s_->setBodyPose(*b, Pose{target.position, glm::normalize(target.rotation)}, false);
 }
@@ -95,7 +109,8 @@ glm::vec3 PhysicsWorld::angularVelocity(BodyId id) const {
 
 void PhysicsWorld::setVelocity(BodyId id, const glm::vec3& linear, const glm::vec3& angular) {
     BodyRec* b = body(id);
-    if (!b || !b->rigid || b->desc.kind != BodyKind::Dynamic) return;
+    if (!b || !b->rigid || b->desc.kind != BodyKind::Dynamic)
+        return;
     b->rigid->setLinearVelocity(toBt(linear));
     b->rigid->setAngularVelocity(toBt(angular));
     b->rigid->setInterpolationLinearVelocity(toBt(linear));
@@ -106,13 +121,15 @@ void PhysicsWorld::setVelocity(BodyId id, const glm::vec3& linear, const glm::ve
 
 glm::vec3 PhysicsWorld::pointVelocity(BodyId id, const glm::vec3& p) const {
     BodyRec* b = body(id);
-    if (!b || !b->rigid) return glm::vec3(0.0f);
+    if (!b || !b->rigid)
+        return glm::vec3(0.0f);
     return toGlm(b->rigid->getVelocityInLocalPoint(toBt(p) - b->rigid->getCenterOfMassPosition()));
 }
 
 glm::vec3 PhysicsWorld::centreOfMassWorld(BodyId id) const {
     BodyRec* b = body(id);
-    if (!b) return glm::vec3(0.0f);
+    if (!b)
+        return glm::vec3(0.0f);
     return s_->bodyPose(*b).apply(b->com);
 }
 
@@ -123,22 +140,26 @@ float PhysicsWorld::mass(BodyId id) const {
 
 void PhysicsWorld::setMass(BodyId id, float kg) {
     BodyRec* b = body(id);
-    if (!b || b->desc.mass == kg) return;
+    if (!b || b->desc.mass == kg)
+        return;
     b->desc.mass = kg;
     s_->rebuildBody(*b);
 }
 
 void PhysicsWorld::setCentreOfMass(BodyId id, std::optional<glm::vec3> local) {
     BodyRec* b = body(id);
-    if (!b) return;
+    if (!b)
+        return;
     b->desc.automaticCentreOfMass = !local.has_value();
-    if (local) b->desc.centreOfMass = *local;
+    if (local)
+        b->desc.centreOfMass = *local;
     s_->rebuildBody(*b);
 }
 
 void PhysicsWorld::setDrag(BodyId id, float linear, float angular) {
     BodyRec* b = body(id);
-    if (!b) return;
+    if (!b)
+        return;
     b->desc.linearDrag = linear;
     b->desc.angularDrag = angular;
     s_->applyDrag(*b);
@@ -146,150 +167,30 @@ void PhysicsWorld::setDrag(BodyId id, float linear, float angular) {
 
 void PhysicsWorld::addForce(BodyId id, const glm::vec3& force, const glm::vec3& worldPoint) {
     BodyRec* b = body(id);
-    if (!b || !b->rigid || b->desc.kind != BodyKind::Dynamic) return;
+    if (!b || !b->rigid || b->desc.kind != BodyKind::Dynamic)
+        return;
     b->rigid->applyForce(toBt(force), toBt(worldPoint) - b->rigid->getCenterOfMassPosition());
 }
 
 void PhysicsWorld::wake(BodyId id) {
     BodyRec* b = body(id);
-    if (b && b->rigid) b->rigid->activate(true);
+    if (b && b->rigid)
+        b->rigid->activate(true);
 }
 
-ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
-    BodyRec* b = body(bodyId);
-    if (!b) return {};
-    auto rec = std::make_unique<ColliderRec>();
-    rec->id = ColliderId{static_cast<uint32_t>(s_->colliders.size() + 1)};
-    rec->body = b;
-    rec->desc = desc;
-    rec->desc.layer = std::clamp(desc.layer, 0, LayerMatrix::kLayers - 1);
-    rec->desc.local.rotation = glm::normalize(desc.local.rotation);
-    rec->shape = makeBulletShape(desc.shape);
-    if (rec->shape.shape) {
-        rec->shape.shape->setUserPointer(&s_->layers);
-        rec->shape.shape->setUserIndex2(rec->desc.layer);
-    }
-    ColliderRec& c = *rec;
-    s_->colliders.push_back(std::move(rec));
-    b->colliders.push_back(&c);
-    if (c.standalone()) s_->makeStandalone(c);
-    else s_->rebuildBody(*b);
-    return c.id;
+const StepEvents& PhysicsWorld::events() const {
+    return s_->events;
+}
+std::vector<ColliderPair> PhysicsWorld::takePendingExits() {
+    return s_->tracker.takePendingExits();
+}
+uint64_t PhysicsWorld::stepCount() const {
+    return s_->steps;
 }
 
-void PhysicsWorld::removeCollider(ColliderId id) {
-    ColliderRec* c = collider(id);
-    if (!c) return;
-    BodyRec* b = c->body;
-    s_->colliderGone(*c);
-    s_->dropStandalone(*c);
-    std::erase(b->colliders, c);
-    bool child = std::find(b->children.begin(), b->children.end(), c) != b->children.end();
-    if (child) s_->rebuildBody(*b); // the compound stops pointing at the shape first
-    s_->colliders[id.value - 1].reset();
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+    return *s_->world;
 }
-
-bool PhysicsWorld::hasCollider(ColliderId id) const { return collider(id) != nullptr; }
-
-namespace {
-// Re-creates whatever Bullet holds for the collider after a change of its description.
-void refresh(detail::WorldState& s, ColliderRec& c) {
-    if (c.standalone()) {
-        s.makeStandalone(c);
-        if (c.body->moving()) s.rebuildBody(*c.body); // it may have left the compound
-    } else {
-        s.dropStandalone(c);
-        s.rebuildBody(*c.body);
-    }
-}
-} // namespace
-
-void PhysicsWorld::setColliderEnabled(ColliderId id, bool enabled) {
-    ColliderRec* c = collider(id);
-    if (!c || c->desc.enabled == enabled) return;
-    c->desc.enabled = enabled;
-    if (!enabled) s_->colliderGone(*c);
-    refresh(*s_, *c);
-}
-
-void PhysicsWorld::setColliderLayer(ColliderId id, int layer) {
-    ColliderRec* c = collider(id);
-    layer = std::clamp(layer, 0, LayerMatrix::kLayers - 1);
-    if (!c || c->desc.layer == layer) return;
-    c->desc.layer = layer;
-    if (c->shape.shape) c->shape.shape->setUserIndex2(layer);
-    refresh(*s_, *c);
-}
-
-void PhysicsWorld::setColliderLocalPose(ColliderId id, const Pose& local) {
-    ColliderRec* c = collider(id);
-    if (!c) return;
-    c->desc.local = Pose{local.position, glm::normalize(local.rotation)};
-    if (c->standalone()) s_->placeStandalone(*c);
-    else s_->rebuildBody(*c->body);
-}
-
-void PhysicsWorld::setColliderShape(ColliderId id, const ShapeDesc& shape) {
-    ColliderRec* c = collider(id);
-    if (!c) return;
-    // Bullet must let go of the old shape before it is freed.
-    s_->dropStandalone(*c);
-    c->desc.shape = shape;
-    BulletShape old = std::move(c->shape);
-    c->shape = makeBulletShape(shape);
-    if (c->shape.shape) {
-        c->shape.shape->setUserPointer(&s_->layers);
-        c->shape.shape->setUserIndex2(c->desc.layer);
-    }
-    refresh(*s_, *c);
-}
-
-BodyId PhysicsWorld::colliderBody(ColliderId id) const {
-    ColliderRec* c = collider(id);
-    return c ? c->body->id : BodyId{};
-}
-uint64_t PhysicsWorld::colliderUser(ColliderId id) const {
-    ColliderRec* c = collider(id);
-    return c ? c->desc.user : 0;
-}
-bool PhysicsWorld::colliderIsTrigger(ColliderId id) const {
-    ColliderRec* c = collider(id);
-    return c && c->desc.isTrigger;
-}
-bool PhysicsWorld::colliderEnabled(ColliderId id) const {
-    ColliderRec* c = collider(id);
-    return c && c->desc.enabled;
-}
-int PhysicsWorld::colliderLayer(ColliderId id) const {
-    ColliderRec* c = collider(id);
-    return c ? c->desc.layer : 0;
-}
-float PhysicsWorld::colliderFriction(ColliderId id) const {
-    ColliderRec* c = collider(id);
-    return c ? c->desc.friction : 0.0f;
-}
-Pose PhysicsWorld::colliderWorldPose(ColliderId id) const {
-    ColliderRec* c = collider(id);
-    return c ? s_->bodyPose(*c->body) * c->desc.local : Pose{};
-}
-
-void PhysicsWorld::setLayerIgnore(int a, int b, bool ignore) {
-    if (s_->layers.collides(a, b) == !ignore) return;
-    s_->layers.setIgnore(a, b, ignore);
-    // Existing pairs were admitted under the old rules: put every object back in.
-    for (auto& c : s_->colliders)
-        if (c && c->object) refresh(*s_, *c);
-    for (auto& b : s_->bodies)
-        if (b && b->moving()) s_->rebuildBody(*b);
-}
-
-const LayerMatrix& PhysicsWorld::layers() const { return s_->layers; }
-
-const StepEvents& PhysicsWorld::events() const { return s_->events; }
-std::vector<ColliderPair> PhysicsWorld::takePendingExits() { return s_->tracker.takePendingExits(); }
-uint64_t PhysicsWorld::stepCount() const { return s_->steps; }
-
-btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return *s_->world; }
 
 btRigidBody* PhysicsWorld::rigidBody(BodyId id) const {
     BodyRec* b = body(id);
@@ -298,19 +199,25 @@ btRigidBody* PhysicsWorld::rigidBody(BodyId id) const {
 
 ColliderId PhysicsWorld::colliderOf(const btCollisionObject* object, int childIndex) const {
     const detail::ObjectInfo* info = detail::infoOf(object);
-    if (!info) return {};
-    if (info->collider) return info->collider->id;
+    if (!info)
+        return {};
+    if (info->collider)
+        return info->collider->id;
     const auto& ch = info->body->children;
-    if (childIndex < 0 || childIndex >= static_cast<int>(ch.size())) return {};
+    if (childIndex < 0 || childIndex >= static_cast<int>(ch.size()))
+        return {};
     return ch[static_cast<size_t>(childIndex)]->id;
 }
 
 bool PhysicsWorld::passesFilter(const btCollisionObject* object, const QueryFilter& f) const {
     const detail::ObjectInfo* info = detail::infoOf(object);
-    if (!info) return false;
+    if (!info)
+        return false;
     BodyId id = info->body->id;
-    if ((f.ignoreBody && id == f.ignoreBody) || (f.ignoreBody2 && id == f.ignoreBody2)) return false;
-    if (info->trigger && !f.hitTriggers) return false;
+    if ((f.ignoreBody && id == f.ignoreBody) || (f.ignoreBody2 && id == f.ignoreBody2))
+        return false;
+    if (info->trigger && !f.hitTriggers)
+        return false;
     return (info->layerBits & f.layerMask) != 0;
 }
 

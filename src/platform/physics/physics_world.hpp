@@ -32,7 +32,7 @@ struct BodyDesc {
     // Off: centreOfMass (in the body's frame) is used instead of the colliders' centroid.
     bool automaticCentreOfMass = true;
     glm::vec3 centreOfMass{0.0f};
-    float linearDrag = 0.0f;  // per second: v *= 1 / (1 + drag * dt)
+    float linearDrag = 0.0f; // per second: v *= 1 / (1 + drag * dt)
     float angularDrag = 0.05f;
     bool canSleep = true;
     uint64_t user = 0; // the owner's tag for this body; never read here

@@ -25,15 +25,18 @@ WheelSet::WheelSet(BodyId body, std::vector<WheelDesc> wheels)
 
 WheelSet::~WheelSet() = default;
 
-void WheelSet::setConstraint(std::unique_ptr<TyreConstraint> c) { constraint_ = std::move(c); }
+void WheelSet::setConstraint(std::unique_ptr<TyreConstraint> c) {
+    constraint_ = std::move(c);
+}
 
 void WheelSet::idle() {
-    if (constraint_) constraint_->rows().clear();
+    if (constraint_)
+        constraint_->rows().clear();
 }
 
 int WheelSet::groundedCount() const {
-    return static_cast<int>(
-        std::count_if(state_.begin(), state_.end(), [](const WheelState& s) { return s.grounded; }));
+    return static_cast<int>(std::count_if(state_.begin(), state_.end(),
+                                          [](const WheelState& s) { return s.grounded; }));
 }
 
 Pose WheelSet::wheelLocalPose(size_t i) const {
@@ -46,7 +49,8 @@ Pose WheelSet::wheelLocalPose(size_t i) const {
 
 void WheelSet::update(PhysicsWorld& world, float dt) {
     detail::BodyRec* rec = world.body(body_);
-    if (!rec || !rec->rigid || !constraint_) return;
+    if (!rec || !rec->rigid || !constraint_)
+        return;
     btRigidBody& rb = *rec->rigid;
     auto& rows = constraint_->rows();
     rows.clear();
@@ -64,8 +68,10 @@ void WheelSet::update(PhysicsWorld& world, float dt) {
         const WheelInput& in = input_[i];
         WheelState& st = state_[i];
         const glm::vec3 top = pose.apply(d.position);
-        std::optional<RayHit> hit = world.raycast(top, top - up * (d.suspensionRest + d.radius), filter);
-        if (hit && glm::dot(hit->normal, up) < 0.2f) hit.reset(); // a wall, not ground
+        std::optional<RayHit> hit =
+            world.raycast(top, top - up * (d.suspensionRest + d.radius), filter);
+        if (hit && glm::dot(hit->normal, up) < 0.2f)
+            hit.reset(); // a wall, not ground
         const WheelState before = st;
         st = WheelState{};
         st.spinAngle = before.spinAngle;
@@ -95,8 +101,8 @@ void WheelSet::update(PhysicsWorld& world, float dt) {
         world.addForce(body_, n * force, hit->point);
 
         // Tyre frame on the ground plane.
-        glm::vec3 heading = pose.rotation *
-                            glm::vec3(std::sin(in.steerAngle), 0.0f, std::cos(in.steerAngle));
+        glm::vec3 heading =
+            pose.rotation * glm::vec3(std::sin(in.steerAngle), 0.0f, std::cos(in.steerAngle));
         glm::vec3 fwd = heading - n * glm::dot(heading, n);
         fwd = glm::length(fwd) > 1e-4f ? glm::normalize(fwd) : pose.rotation * glm::vec3(0, 0, 1);
         const glm::vec3 side = glm::cross(n, fwd);
@@ -108,14 +114,17 @@ void WheelSet::update(PhysicsWorld& world, float dt) {
         const float maxForce = std::max(d.grip * ground, 0.0f) * force;
         const float drive = std::clamp(in.driveForce, -maxForce, maxForce);
         if (maxForce > 0.0f && std::abs(in.driveForce) > maxForce)
-            st.forwardSlip = std::copysign((std::abs(in.driveForce) - maxForce) / maxForce, in.driveForce);
-        if (drive != 0.0f) world.addForce(body_, fwd * drive, com + arm);
+            st.forwardSlip =
+                std::copysign((std::abs(in.driveForce) - maxForce) / maxForce, in.driveForce);
+        if (drive != 0.0f)
+            world.addForce(body_, fwd * drive, com + arm);
         frames_[i] = Frame{fwd, side, arm, groundVel, maxForce};
 
         // A braked tyre that has stopped keeps its spot; drifting from it is undone
         // a little every step.
         glm::vec3 drift(0.0f);
-        if (in.brakeForce > 0.0f && drive == 0.0f && world.bodyKind(hit->body) == BodyKind::Static) {
+        if (in.brakeForce > 0.0f && drive == 0.0f &&
+            world.bodyKind(hit->body) == BodyKind::Static) {
             glm::vec3 slide = pointVel - n * glm::dot(pointVel, n);
             if (before.holding || glm::length(slide) < kHoldSpeed) {
                 st.holding = true;
@@ -141,7 +150,8 @@ void WheelSet::update(PhysicsWorld& world, float dt) {
 
 void WheelSet::measure(PhysicsWorld& world, float dt) {
     detail::BodyRec* rec = world.body(body_);
-    if (!rec || !rec->rigid) return;
+    if (!rec || !rec->rigid)
+        return;
     const btRigidBody& rb = *rec->rigid;
     const glm::vec3 v = toGlm(rb.getLinearVelocity());
     const glm::vec3 w = toGlm(rb.getAngularVelocity());
@@ -160,7 +170,8 @@ void WheelSet::measure(PhysicsWorld& world, float dt) {
         st.sidewaysSlip = across / scale;
         // A brake stronger than the grip locks the wheel; it then slides instead of rolling.
         const bool locked = input_[i].brakeForce >= fr.maxForce && std::abs(along) > 0.05f;
-        if (locked) st.forwardSlip = along / scale;
+        if (locked)
+            st.forwardSlip = along / scale;
         st.rollSpeed = locked ? 0.0f : along;
         st.spinAngle = std::fmod(st.spinAngle + st.rollSpeed / desc_[i].radius * dt, kTwoPi);
     }

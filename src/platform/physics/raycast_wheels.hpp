@@ -16,13 +16,13 @@ class TyreConstraint;
 // the rolling direction, up to what the load and grip allow. The tyre's hold is part of
 // Bullet's solve, together with the body's contacts and joints.
 struct WheelDesc {
-    glm::vec3 position{0.0f};      // suspension top, in the body's frame
+    glm::vec3 position{0.0f}; // suspension top, in the body's frame
     float radius = 0.5f;
-    float suspensionRest = 0.35f;  // free spring length, suspension top to wheel centre
-    float suspensionTravel = 0.25f; // compression before the bump stop
-    float stiffness = 120000.0f;   // N/m
-    float damping = 12000.0f;      // N s/m
-    float grip = 1.0f;             // tyre friction coefficient (times the ground's)
+    float suspensionRest = 0.35f;     // free spring length, suspension top to wheel centre
+    float suspensionTravel = 0.25f;   // compression before the bump stop
+    float stiffness = 120000.0f;      // N/m
+    float damping = 12000.0f;         // N s/m
+    float grip = 1.0f;                // tyre friction coefficient (times the ground's)
     float rollingResistance = 0.015f; // share of the load that resists rolling
     // How much of the tyre's sideways force tips the body (0: applied at the centre
     // of mass height, no roll; 1: at the ground).
@@ -49,8 +49,8 @@ struct WheelState {
     // to its rolling speed (at least 1 m/s): 0 while it grips.
     float sidewaysSlip = 0.0f;
     float forwardSlip = 0.0f;
-    float rollSpeed = 0.0f;    // m/s along the wheel's forward direction
-    float spinAngle = 0.0f;    // radians, for drawing
+    float rollSpeed = 0.0f; // m/s along the wheel's forward direction
+    float spinAngle = 0.0f; // radians, for drawing
     // A braked wheel standing on static ground keeps to the spot where it stopped, so
     // that nothing makes a parked vehicle creep.
     bool holding = false;

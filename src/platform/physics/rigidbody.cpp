@@ -12,10 +12,13 @@ PhysicsWorld* worldOf(const Rigidbody& b) {
 }
 } // namespace
 
-void Rigidbody::onEnable() { PhysicsSystem::get().addBody(*this); }
+void Rigidbody::onEnable() {
+    PhysicsSystem::get().addBody(*this);
+}
 
 void Rigidbody::onDisable() {
-    if (PhysicsSystem* s = PhysicsSystem::find()) s->removeBody(*this);
+    if (PhysicsSystem* s = PhysicsSystem::find())
+        s->removeBody(*this);
 }
 
 bool Rigidbody::inWorld() const {
@@ -34,19 +37,23 @@ glm::vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setVelocity(const glm::vec3& v) {
-    if (PhysicsWorld* w = worldOf(*this)) w->setVelocity(id_, v, w->angularVelocity(id_));
+    if (PhysicsWorld* w = worldOf(*this))
+        w->setVelocity(id_, v, w->angularVelocity(id_));
 }
 
 void Rigidbody::setAngularVelocity(const glm::vec3& a) {
-    if (PhysicsWorld* w = worldOf(*this)) w->setVelocity(id_, w->linearVelocity(id_), a);
+    if (PhysicsWorld* w = worldOf(*this))
+        w->setVelocity(id_, w->linearVelocity(id_), a);
 }
 
 void Rigidbody::addForce(const glm::vec3& force) {
-    if (PhysicsWorld* w = worldOf(*this)) w->addForce(id_, force, w->centreOfMassWorld(id_));
+    if (PhysicsWorld* w = worldOf(*this))
+        w->addForce(id_, force, w->centreOfMassWorld(id_));
 }
 
 void Rigidbody::addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint) {
-    if (PhysicsWorld* w = worldOf(*this)) w->addForce(id_, force, worldPoint);
+    if (PhysicsWorld* w = worldOf(*this))
+        w->addForce(id_, force, worldPoint);
 }
 
 glm::vec3 Rigidbody::worldCentreOfMass() const {
@@ -65,7 +72,8 @@ void Rigidbody::setKinematic(bool on) {
 void Rigidbody::placeAtRest(const glm::vec3& position, const glm::quat& rotation) {
     transform().setPositionAndRotation(position, rotation);
     PhysicsWorld* w = worldOf(*this);
-    if (!w) return;
+    if (!w)
+        return;
     w->setVelocity(id_, glm::vec3(0.0f), glm::vec3(0.0f));
     w->setBodyPose(id_, Pose{position, rotation});
     lastPose_ = worldPoseOf(gameObject());

@@ -17,7 +17,9 @@ namespace {
 constexpr float kMinSize = 0.001f;
 constexpr float kPi = 3.14159265358979f;
 
-float clampSize(float v) { return std::max(v, kMinSize); }
+float clampSize(float v) {
+    return std::max(v, kMinSize);
+}
 
 // Capsule radius and the length of its straight middle part.
 std::pair<float, float> capsuleParts(const ShapeDesc& d) {
@@ -136,22 +138,30 @@ BulletShape makeBulletShape(const ShapeDesc& d) {
         break;
     case ShapeType::Capsule: {
         auto [r, mid] = capsuleParts(d);
-        if (axis == 0) out.shape = std::make_unique<btCapsuleShapeX>(r, mid);
-        else if (axis == 2) out.shape = std::make_unique<btCapsuleShapeZ>(r, mid);
-        else out.shape = std::make_unique<btCapsuleShape>(r, mid);
+        if (axis == 0)
+            out.shape = std::make_unique<btCapsuleShapeX>(r, mid);
+        else if (axis == 2)
+            out.shape = std::make_unique<btCapsuleShapeZ>(r, mid);
+        else
+            out.shape = std::make_unique<btCapsuleShape>(r, mid);
         break;
     }
     case ShapeType::Cylinder: {
         float r = clampSize(d.radius), h = clampSize(d.height) * 0.5f;
-        if (axis == 0) out.shape = std::make_unique<btCylinderShapeX>(btVector3(h, r, r));
-        else if (axis == 2) out.shape = std::make_unique<btCylinderShapeZ>(btVector3(r, r, h));
-        else out.shape = std::make_unique<btCylinderShape>(btVector3(r, h, r));
+        if (axis == 0)
+            out.shape = std::make_unique<btCylinderShapeX>(btVector3(h, r, r));
+        else if (axis == 2)
+            out.shape = std::make_unique<btCylinderShapeZ>(btVector3(r, r, h));
+        else
+            out.shape = std::make_unique<btCylinderShape>(btVector3(r, h, r));
         break;
     }
     case ShapeType::Mesh: {
-        if (!d.mesh || d.mesh->indices.size() < 3 || d.mesh->vertices.empty()) break;
+        if (!d.mesh || d.mesh->indices.size() < 3 || d.mesh->vertices.empty())
+            break;
         for (uint32_t i : d.mesh->indices)
-            if (i >= d.mesh->vertices.size()) return out; // broken mesh: no shape
+            if (i >= d.mesh->vertices.size())
+                return out; // broken mesh: no shape
         out.mesh = d.mesh;
         btIndexedMesh part;
         part.m_numTriangles = static_cast<int>(d.mesh->indices.size() / 3);

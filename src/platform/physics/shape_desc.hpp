@@ -20,10 +20,10 @@ enum class ShapeType { Box, Sphere, Capsule, Cylinder, Mesh };
 // The geometry of one collider, in metres, centred on the collider's own origin.
 struct ShapeDesc {
     ShapeType type = ShapeType::Box;
-    glm::vec3 size{1.0f};  // box: full edge lengths
-    float radius = 0.5f;   // sphere, capsule, cylinder
-    float height = 2.0f;   // capsule: total, caps included; cylinder: total
-    int axis = 1;          // capsule and cylinder: 0 = X, 1 = Y, 2 = Z
+    glm::vec3 size{1.0f}; // box: full edge lengths
+    float radius = 0.5f;  // sphere, capsule, cylinder
+    float height = 2.0f;  // capsule: total, caps included; cylinder: total
+    int axis = 1;         // capsule and cylinder: 0 = X, 1 = Y, 2 = Z
     std::shared_ptr<const TriangleMesh> mesh;
 
     static ShapeDesc box(const glm::vec3& size);

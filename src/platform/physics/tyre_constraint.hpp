@@ -12,10 +12,10 @@ namespace hb {
 class TyreConstraint : public btTypedConstraint {
   public:
     struct Row {
-        btVector3 dir;    // unit, world
-        btVector3 arm;    // from the centre of mass to where the tyre pushes
-        btScalar target;  // m/s along dir
-        btScalar limit;   // N s per step, both ways
+        btVector3 dir;   // unit, world
+        btVector3 arm;   // from the centre of mass to where the tyre pushes
+        btScalar target; // m/s along dir
+        btScalar limit;  // N s per step, both ways
     };
 
     explicit TyreConstraint(btRigidBody& body);

@@ -5,10 +5,13 @@
 
 namespace hb {
 
-void WheelCollider::onEnable() { PhysicsSystem::get().addWheel(*this); }
+void WheelCollider::onEnable() {
+    PhysicsSystem::get().addWheel(*this);
+}
 
 void WheelCollider::onDisable() {
-    if (PhysicsSystem* s = PhysicsSystem::find()) s->removeWheel(*this);
+    if (PhysicsSystem* s = PhysicsSystem::find())
+        s->removeWheel(*this);
 }
 
 WheelDesc WheelCollider::desc(const glm::vec3& positionInBody) const {
@@ -27,25 +30,32 @@ WheelDesc WheelCollider::desc(const glm::vec3& positionInBody) const {
 
 const WheelState* WheelCollider::state() const {
     PhysicsSystem* s = PhysicsSystem::find();
-    if (!s || !registered_ || !body_ || !s->owns(generation_)) return nullptr;
+    if (!s || !registered_ || !body_ || !s->owns(generation_))
+        return nullptr;
     WheelSet* set = s->wheelSetOf(*body_);
-    if (!set || index_ >= set->size()) return nullptr;
+    if (!set || index_ >= set->size())
+        return nullptr;
     return &set->state(index_);
 }
 
-Rigidbody* WheelCollider::attachedRigidbody() const { return state() ? body_ : nullptr; }
+Rigidbody* WheelCollider::attachedRigidbody() const {
+    return state() ? body_ : nullptr;
+}
 
 glm::vec3 WheelCollider::positionInBody() const {
     PhysicsSystem* s = PhysicsSystem::find();
-    WheelSet* set = s && registered_ && body_ && s->owns(generation_) ? s->wheelSetOf(*body_) : nullptr;
-    if (set && index_ < set->size()) return set->desc(index_).position;
+    WheelSet* set =
+        s && registered_ && body_ && s->owns(generation_) ? s->wheelSetOf(*body_) : nullptr;
+    if (set && index_ < set->size())
+        return set->desc(index_).position;
     return transform().position();
 }
 
 bool WheelCollider::getGroundHit(WheelHit& hit) const {
     hit = WheelHit{};
     const WheelState* st = state();
-    if (!st || !st->grounded) return false;
+    if (!st || !st->grounded)
+        return false;
     hit.collider = PhysicsSystem::get().colliderFor(st->collider);
     hit.point = st->point;
     hit.normal = st->normal;

@@ -7,7 +7,8 @@ namespace hb {
 
 WheelSet* PhysicsWorld::attachWheels(BodyId id, const std::vector<WheelDesc>& wheels) {
     detail::BodyRec* b = body(id);
-    if (!b || !b->rigid) return nullptr;
+    if (!b || !b->rigid)
+        return nullptr;
     detachWheels(id);
     b->wheels = std::make_unique<WheelSet>(id, wheels);
     auto tyres = std::make_unique<TyreConstraint>(*b->rigid);
@@ -23,15 +24,18 @@ WheelSet* PhysicsWorld::wheels(BodyId id) {
 
 void PhysicsWorld::detachWheels(BodyId id) {
     detail::BodyRec* b = body(id);
-    if (!b || !b->wheels) return;
-    if (b->wheels->constraint()) s_->world->removeConstraint(b->wheels->constraint());
+    if (!b || !b->wheels)
+        return;
+    if (b->wheels->constraint())
+        s_->world->removeConstraint(b->wheels->constraint());
     b->wheels.reset();
 }
 
 JointId PhysicsWorld::createHitch(const HitchDesc& d) {
     detail::BodyRec* a = body(d.a);
     detail::BodyRec* b = body(d.b);
-    if (!a || !b || a == b || !a->rigid || !b->rigid) return {};
+    if (!a || !b || a == b || !a->rigid || !b->rigid)
+        return {};
     auto rec = std::make_unique<detail::JointRec>();
     rec->id = JointId{static_cast<uint32_t>(s_->joints.size() + 1)};
     rec->a = d.a;
@@ -50,12 +54,16 @@ JointId PhysicsWorld::createHitch(const HitchDesc& d) {
 }
 
 void PhysicsWorld::destroyJoint(JointId id) {
-    if (id.value == 0 || id.value > s_->joints.size()) return;
+    if (id.value == 0 || id.value > s_->joints.size())
+        return;
     auto& rec = s_->joints[id.value - 1];
-    if (!rec) return;
+    if (!rec)
+        return;
     s_->world->removeConstraint(&rec->hitch->constraint());
-    if (auto* a = rigidBody(rec->a)) a->activate(true);
-    if (auto* b = rigidBody(rec->b)) b->activate(true);
+    if (auto* a = rigidBody(rec->a))
+        a->activate(true);
+    if (auto* b = rigidBody(rec->b))
+        b->activate(true);
     rec.reset();
 }
 
@@ -64,7 +72,8 @@ bool PhysicsWorld::hasJoint(JointId id) const {
 }
 
 float PhysicsWorld::hitchYaw(JointId id) const {
-    if (!hasJoint(id)) return 0.0f;
+    if (!hasJoint(id))
+        return 0.0f;
     return s_->joints[id.value - 1]->hitch->yaw();
 }
 

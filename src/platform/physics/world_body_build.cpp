@@ -23,8 +23,10 @@ MassModel massModel(const BodyDesc& desc, const std::vector<ColliderRec*>& solid
         total += v;
         weighted += v * c->desc.local.position;
     }
-    if (desc.automaticCentreOfMass) m.com = total > 0.0f ? weighted / total : glm::vec3(0.0f);
-    else m.com = desc.centreOfMass;
+    if (desc.automaticCentreOfMass)
+        m.com = total > 0.0f ? weighted / total : glm::vec3(0.0f);
+    else
+        m.com = desc.centreOfMass;
 
     float mass = std::max(desc.mass, 1e-4f);
     if (total <= 0.0f) {
@@ -51,7 +53,8 @@ MassModel massModel(const BodyDesc& desc, const std::vector<ColliderRec*>& solid
 } // namespace
 
 void WorldState::rebuildBody(BodyRec& b) {
-    if (!b.moving()) return;
+    if (!b.moving())
+        return;
     Pose pose = b.rigid ? bodyPose(b) : b.desc.pose;
     btVector3 lin(0, 0, 0), ang(0, 0, 0);
     if (b.rigid) {
@@ -62,7 +65,8 @@ void WorldState::rebuildBody(BodyRec& b) {
 
     std::vector<ColliderRec*> solids;
     for (ColliderRec* c : b.colliders)
-        if (!c->desc.isTrigger && colliderLive(*c)) solids.push_back(c);
+        if (!c->desc.isTrigger && colliderLive(*c))
+            solids.push_back(c);
     MassModel mm = massModel(b.desc, solids);
     b.com = mm.com;
 
@@ -75,7 +79,8 @@ void WorldState::rebuildBody(BodyRec& b) {
     }
     btCollisionShape* shape = compound.get();
     if (solids.empty()) {
-        if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
+        if (!b.empty)
+            b.empty = std::make_unique<btEmptyShape>();
         shape = b.empty.get();
     }
 
@@ -93,12 +98,14 @@ void WorldState::rebuildBody(BodyRec& b) {
     b.compound = std::move(compound); // the old compound goes only now
     btRigidBody& rb = *b.rigid;
     int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (!dynamic)
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     rb.setCollisionFlags(flags);
     rb.setFriction(solids.empty() ? 0.6f : solids.front()->desc.friction);
     rb.setRestitution(solids.empty() ? 0.0f : solids.front()->desc.restitution);
     applyDrag(b);
-    if (dynamic) rb.setGravity(btVector3(0, PhysicsWorld::kGravity, 0));
+    if (dynamic)
+        rb.setGravity(btVector3(0, PhysicsWorld::kGravity, 0));
 
     // Sweep a ball from the centre of mass when the body moves more than half its
     // thinnest size in one step, so small fast bodies cannot pass through thin walls.
@@ -122,15 +129,19 @@ void WorldState::rebuildBody(BodyRec& b) {
     rb.setInterpolationLinearVelocity(rb.getLinearVelocity());
     rb.setInterpolationAngularVelocity(rb.getAngularVelocity());
     addObject(&rb, b.info);
-    if (!dynamic || !b.desc.canSleep) rb.forceActivationState(DISABLE_DEACTIVATION);
-    else rb.forceActivationState(ACTIVE_TAG);
+    if (!dynamic || !b.desc.canSleep)
+        rb.forceActivationState(DISABLE_DEACTIVATION);
+    else
+        rb.forceActivationState(ACTIVE_TAG);
     rb.activate(true);
     syncFollowers(b);
     for (auto& j : joints) {
-        if (!j || (j->a != b.id && j->b != b.id)) continue;
+        if (!j || (j->a != b.id && j->b != b.id))
+            continue;
         BodyRec* ja = body(j->a);
         BodyRec* jb = body(j->b);
-        if (ja && jb) j->hitch->setAnchors(j->anchorA - ja->com, j->anchorB - jb->com);
+        if (ja && jb)
+            j->hitch->setAnchors(j->anchorA - ja->com, j->anchorB - jb->com);
     }
 }
 

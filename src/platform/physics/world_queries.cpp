@@ -45,14 +45,17 @@ class FilteredRay : public btCollisionWorld::ClosestRayResultCallback {
 std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& from, const glm::vec3& to,
                                             const QueryFilter& filter) const {
     btVector3 a = toBt(from), b = toBt(to);
-    if ((b - a).length2() < 1e-12f) return std::nullopt;
+    if ((b - a).length2() < 1e-12f)
+        return std::nullopt;
     FilteredRay cb(*this, filter, a, b);
     cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     s_->world->rayTest(a, b, cb);
-    if (!cb.hasHit()) return std::nullopt;
+    if (!cb.hasHit())
+        return std::nullopt;
     RayHit hit;
     hit.collider = colliderOf(cb.m_collisionObject, cb.child_);
-    if (!hit.collider) return std::nullopt;
+    if (!hit.collider)
+        return std::nullopt;
     hit.body = colliderBody(hit.collider);
     hit.point = toGlm(cb.m_hitPointWorld);
     hit.normal = glm::normalize(toGlm(cb.m_hitNormalWorld));

@@ -17,9 +17,11 @@ namespace {
 // its layer, so a body's colliders can sit on different layers.
 bool childShapesMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
     const auto* m = static_cast<const LayerMatrix*>(s0->getUserPointer());
-    if (!m) m = static_cast<const LayerMatrix*>(s1->getUserPointer());
+    if (!m)
+        m = static_cast<const LayerMatrix*>(s1->getUserPointer());
     int l0 = s0->getUserIndex2(), l1 = s1->getUserIndex2();
-    if (!m || l0 < 0 || l1 < 0) return true;
+    if (!m || l0 < 0 || l1 < 0)
+        return true;
     return m->collides(l0, l1);
 }
 
@@ -36,11 +38,15 @@ bool ColliderRec::standalone() const {
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     const ObjectInfo* a = infoOf(static_cast<btCollisionObject*>(p0->m_clientObject));
     const ObjectInfo* b = infoOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-    if (!a || !b) return false;
-    if (a->body == b->body) return false;
-    if (!(a->collideMask & b->layerBits) || !(b->collideMask & a->layerBits)) return false;
+    if (!a || !b)
+        return false;
+    if (a->body == b->body)
+        return false;
+    if (!(a->collideMask & b->layerBits) || !(b->collideMask & a->layerBits))
+        return false;
     BodyKind ka = a->body->desc.kind, kb = b->body->desc.kind;
-    if (a->trigger || b->trigger) return ka != BodyKind::Static || kb != BodyKind::Static;
+    if (a->trigger || b->trigger)
+        return ka != BodyKind::Static || kb != BodyKind::Static;
     return ka == BodyKind::Dynamic || kb == BodyKind::Dynamic;
 }
 
@@ -55,7 +61,8 @@ WorldState::WorldState() {
     btContactSolverInfo& info = world->getSolverInfo();
     info.m_numIterations = 20; // the kingpin between two heavy bodies needs them
     // Two cached friction directions per contact: with one, resting boxes slowly twist.
-    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
+    info.m_solverMode |=
+        SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
     info.m_splitImpulse = 1;
     // No synchronisation of motion states: poses are read straight from the bodies.
     world->setSynchronizeAllMotionStates(false);
@@ -63,13 +70,17 @@ WorldState::WorldState() {
 
 WorldState::~WorldState() {
     for (auto& j : joints)
-        if (j) world->removeConstraint(&j->hitch->constraint());
+        if (j)
+            world->removeConstraint(&j->hitch->constraint());
     for (auto& b : bodies)
-        if (b && b->wheels && b->wheels->constraint()) world->removeConstraint(b->wheels->constraint());
+        if (b && b->wheels && b->wheels->constraint())
+            world->removeConstraint(b->wheels->constraint());
     for (auto& c : colliders)
-        if (c && c->object && c->object->getBroadphaseHandle()) world->removeCollisionObject(c->object.get());
+        if (c && c->object && c->object->getBroadphaseHandle())
+            world->removeCollisionObject(c->object.get());
     for (auto& b : bodies)
-        if (b && b->rigid && b->rigid->getBroadphaseHandle()) world->removeRigidBody(b->rigid.get());
+        if (b && b->rigid && b->rigid->getBroadphaseHandle())
+            world->removeRigidBody(b->rigid.get());
     joints.clear();
     bodies.clear(); // before colliders: compounds point at collider shapes
     colliders.clear();
@@ -77,12 +88,14 @@ WorldState::~WorldState() {
 }
 
 BodyRec* WorldState::body(BodyId id) const {
-    if (id.value == 0 || id.value > bodies.size()) return nullptr;
+    if (id.value == 0 || id.value > bodies.size())
+        return nullptr;
     return bodies[id.value - 1].get();
 }
 
 ColliderRec* WorldState::collider(ColliderId id) const {
-    if (id.value == 0 || id.value > colliders.size()) return nullptr;
+    if (id.value == 0 || id.value > colliders.size())
+        return nullptr;
     return colliders[id.value - 1].get();
 }
 
@@ -104,9 +117,12 @@ void WorldState::addObject(btCollisionObject* o, ObjectInfo& info) {
 }
 
 void WorldState::removeObject(btCollisionObject* o) {
-    if (!o || !o->getBroadphaseHandle()) return;
-    if (auto* rb = btRigidBody::upcast(o)) world->removeRigidBody(rb);
-    else world->removeCollisionObject(o);
+    if (!o || !o->getBroadphaseHandle())
+        return;
+    if (auto* rb = btRigidBody::upcast(o))
+        world->removeRigidBody(rb);
+    else
+        world->removeCollisionObject(o);
 }
 
 bool WorldState::colliderLive(const ColliderRec& c) const {
@@ -114,36 +130,44 @@ bool WorldState::colliderLive(const ColliderRec& c) const {
            !(c.body->moving() && !c.desc.isTrigger && c.desc.shape.type == ShapeType::Mesh);
 }
 
-void WorldState::colliderGone(ColliderRec& c) { tracker.forget(c.id); }
+void WorldState::colliderGone(ColliderRec& c) {
+    tracker.forget(c.id);
+}
 
 Pose WorldState::bodyPose(const BodyRec& b) const {
-    if (!b.rigid) return b.pose;
+    if (!b.rigid)
+        return b.pose;
     Pose com = toPose(b.rigid->getWorldTransform());
     return com * Pose{-b.com, glm::quat(1, 0, 0, 0)};
 }
 
 void WorldState::placeStandalone(ColliderRec& c) const {
-    if (!c.object) return;
+    if (!c.object)
+        return;
     c.object->setWorldTransform(toBt(bodyPose(*c.body) * c.desc.local));
     c.object->setInterpolationWorldTransform(c.object->getWorldTransform());
-    if (c.object->getBroadphaseHandle()) world->updateSingleAabb(c.object.get());
+    if (c.object->getBroadphaseHandle())
+        world->updateSingleAabb(c.object.get());
 }
 
 void WorldState::syncFollowers(BodyRec& b) {
     for (ColliderRec* c : b.colliders)
-        if (c->object && c->object->getBroadphaseHandle()) placeStandalone(*c);
+        if (c->object && c->object->getBroadphaseHandle())
+            placeStandalone(*c);
 }
 
 void WorldState::makeStandalone(ColliderRec& c) {
     dropStandalone(c);
-    if (!colliderLive(c)) return;
+    if (!colliderLive(c))
+        return;
     c.object = std::make_unique<btCollisionObject>();
     c.object->setCollisionShape(c.shape.shape.get());
     c.object->setFriction(c.desc.friction);
     c.object->setRestitution(c.desc.restitution);
     int flags = c.body->moving() ? btCollisionObject::CF_KINEMATIC_OBJECT
                                  : btCollisionObject::CF_STATIC_OBJECT;
-    if (c.desc.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (c.desc.isTrigger)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
     c.info = ObjectInfo{c.body, &c, 0, 0, c.desc.isTrigger};
     refreshInfo(c.info, {&c});
@@ -152,22 +176,27 @@ void WorldState::makeStandalone(ColliderRec& c) {
     // Static objects sleep: Bullet then neither re-boxes them nor tests them against
     // sleeping bodies, whose contacts simply stay as they were. Triggers on moving bodies
     // and static ones the game moves stay awake.
-    if (c.body->moving() || c.moved) c.object->forceActivationState(DISABLE_DEACTIVATION);
-    else c.object->forceActivationState(ISLAND_SLEEPING);
+    if (c.body->moving() || c.moved)
+        c.object->forceActivationState(DISABLE_DEACTIVATION);
+    else
+        c.object->forceActivationState(ISLAND_SLEEPING);
     world->updateSingleAabb(c.object.get());
 }
 
 void WorldState::dropStandalone(ColliderRec& c) {
-    if (!c.object) return;
+    if (!c.object)
+        return;
     removeObject(c.object.get());
     c.object.reset();
 }
 
 void WorldState::applyDrag(BodyRec& b) const {
-    if (!b.rigid) return;
+    if (!b.rigid)
+        return;
     // Bullet damps as v *= (1 - d)^dt; the game's drag means v *= 1 / (1 + drag dt).
     auto toBullet = [](float drag) {
-        if (drag <= 0.0f) return 0.0f;
+        if (drag <= 0.0f)
+            return 0.0f;
         float perStep = 1.0f / (1.0f + drag * PhysicsWorld::kStep);
         return 1.0f - std::pow(perStep, 1.0f / PhysicsWorld::kStep);
     };
@@ -180,7 +209,8 @@ void WorldState::setBodyPose(BodyRec& b, const Pose& p, bool teleport) {
         for (ColliderRec* c : b.colliders) {
             // A moved static object wakes up for good, so that sleeping bodies it now
             // reaches are tested against it.
-            if (c->object && !c->moved) c->object->forceActivationState(DISABLE_DEACTIVATION);
+            if (c->object && !c->moved)
+                c->object->forceActivationState(DISABLE_DEACTIVATION);
             c->moved = true;
             placeStandalone(*c);
         }
@@ -188,8 +218,10 @@ void WorldState::setBodyPose(BodyRec& b, const Pose& p, bool teleport) {
     }
     btTransform t = toBt(p * Pose{b.com, glm::quat(1, 0, 0, 0)});
     b.rigid->setWorldTransform(t);
-    if (teleport) b.rigid->setInterpolationWorldTransform(t);
-    if (b.rigid->getBroadphaseHandle()) world->updateSingleAabb(b.rigid.get());
+    if (teleport)
+        b.rigid->setInterpolationWorldTransform(t);
+    if (b.rigid->getBroadphaseHandle())
+        world->updateSingleAabb(b.rigid.get());
     syncFollowers(b);
     b.rigid->activate(true);
 }

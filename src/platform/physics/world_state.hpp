@@ -39,8 +39,8 @@ struct ColliderRec {
 struct BodyRec {
     BodyId id;
     BodyDesc desc;
-    Pose pose;              // static bodies; the others read their rigid body
-    glm::vec3 com{0.0f};    // centre of mass in the body's frame (dynamic, kinematic)
+    Pose pose;           // static bodies; the others read their rigid body
+    glm::vec3 com{0.0f}; // centre of mass in the body's frame (dynamic, kinematic)
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty; // stands in while there is no solid collider
@@ -95,7 +95,7 @@ struct WorldState {
     void refreshInfo(ObjectInfo& info, const std::vector<ColliderRec*>& carried) const;
     void addObject(btCollisionObject* o, ObjectInfo& info);
     void removeObject(btCollisionObject* o);
-    void rebuildBody(BodyRec& b);  // compound, mass, centre of mass; keeps the pose
+    void rebuildBody(BodyRec& b); // compound, mass, centre of mass; keeps the pose
     void placeStandalone(ColliderRec& c) const;
     void syncFollowers(BodyRec& b);
     void applyDrag(BodyRec& b) const;

@@ -11,21 +11,27 @@ void PhysicsWorld::step(float dt, bool trackContacts) {
     // pose Bullet tests the body's own colliders at.
     for (detail::BodyRec* b : s.moving) {
         s.syncFollowers(*b);
-        if (!trackContacts) continue;
+        if (!trackContacts)
+            continue;
         b->stepLinear = toGlm(b->rigid->getLinearVelocity());
         b->stepAngular = toGlm(b->rigid->getAngularVelocity());
     }
     for (detail::BodyRec* b : s.moving) {
-        if (!b->wheels) continue;
-        if (b->rigid && b->desc.kind == BodyKind::Dynamic) b->wheels->update(*this, dt);
-        else b->wheels->idle();
+        if (!b->wheels)
+            continue;
+        if (b->rigid && b->desc.kind == BodyKind::Dynamic)
+            b->wheels->update(*this, dt);
+        else
+            b->wheels->idle();
     }
     // One substep of exactly dt: no accumulator, no interpolated poses.
     s.world->stepSimulation(dt, 1, dt);
     for (detail::BodyRec* b : s.moving)
-        if (b->wheels && b->rigid && b->desc.kind == BodyKind::Dynamic) b->wheels->measure(*this, dt);
+        if (b->wheels && b->rigid && b->desc.kind == BodyKind::Dynamic)
+            b->wheels->measure(*this, dt);
     ++s.steps;
-    if (trackContacts) s.tracker.update(s.dispatcher, s.events);
+    if (trackContacts)
+        s.tracker.update(s.dispatcher, s.events);
 }
 
 } // namespace hb

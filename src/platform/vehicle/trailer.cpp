@@ -26,37 +26,51 @@ void Trailer::describe(Schema<Trailer>& s) {
 
 Rigidbody* Trailer::body() const {
     Rigidbody* rb = body_.get();
-    if (!rb) body_ = rb = gameObject().getComponent<Rigidbody>();
+    if (!rb)
+        body_ = rb = gameObject().getComponent<Rigidbody>();
     return rb;
 }
 
-glm::vec3 Trailer::kingpinWorld() const { return transform().transformPoint(kingpin); }
+glm::vec3 Trailer::kingpinWorld() const {
+    return transform().transformPoint(kingpin);
+}
 
 bool Trailer::jointAlive() const {
     PhysicsSystem* s = PhysicsSystem::find();
     return joint_ && s && s->owns(jointGeneration_) && s->world().hasJoint(joint_);
 }
 
-bool Trailer::attached() const { return vehicle() != nullptr; }
+bool Trailer::attached() const {
+    return vehicle() != nullptr;
+}
 
-VehicleController* Trailer::vehicle() const { return jointAlive() ? vehicle_.get() : nullptr; }
+VehicleController* Trailer::vehicle() const {
+    return jointAlive() ? vehicle_.get() : nullptr;
+}
 
 float Trailer::hitchAngle() const {
     VehicleController* v = vehicle();
-    if (!v) return 0.0f;
+    if (!v)
+        return 0.0f;
     glm::vec3 f = transform().forward();
-    float yaw = std::atan2(glm::dot(f, v->transform().right()), glm::dot(f, v->transform().forward()));
+    float yaw =
+        std::atan2(glm::dot(f, v->transform().right()), glm::dot(f, v->transform().forward()));
     return glm::degrees(yaw);
 }
 
 void Trailer::AttachTrailer(Ref<GameObject> other) {
     GameObject* g = other.get();
-    if (!g) return;
-    if (VehicleController* v = g->getComponentInParent<VehicleController>()) attachTo(*v);
+    if (!g)
+        return;
+    if (VehicleController* v = g->getComponentInParent<VehicleController>())
+        attachTo(*v);
 }
 
 bool Trailer::attachTo(VehicleController& v) {
-    if (vehicle() == &v) return true;
+    if (vehicle() == &v) {
+        attached(v);
+        return true;
+    }
     Rigidbody* mine = body();
     Rigidbody* theirs = v.body();
     if (!mine || !theirs || !mine->inWorld() || !theirs->inWorld() || !isActiveAndEnabled())
@@ -91,27 +105,38 @@ bool Trailer::attachTo(VehicleController& v) {
     h.rollLimit = rollLimit;
     joint_ = sys.world().createHitch(h);
     jointGeneration_ = sys.generation();
-    if (!joint_) return false;
+    if (!joint_)
+        return false;
     vehicle_ = &v;
     v.trailer_ = this;
+    attached(v);
     return true;
 }
 
 void Trailer::detach() {
     PhysicsSystem* s = PhysicsSystem::find();
-    if (joint_ && s && s->owns(jointGeneration_)) s->world().destroyJoint(joint_);
+    const bool was = joint_ && vehicle_;
+    if (joint_ && s && s->owns(jointGeneration_))
+        s->world().destroyJoint(joint_);
     joint_ = {};
     if (VehicleController* v = vehicle_.get())
-        if (v->trailer_.get() == this) v->trailer_.reset();
+        if (v->trailer_.get() == this)
+            v->trailer_.reset();
     vehicle_.reset();
+    if (was)
+        detached();
 }
 
-void Trailer::onDisable() { detach(); }
+void Trailer::onDisable() {
+    detach();
+}
 
 void Trailer::fixedUpdate() {
-    if (joint_ && !jointAlive()) detach(); // a body of the pair left the world
+    if (joint_ && !jointAlive())
+        detach(); // a body of the pair left the world
     Rigidbody* mine = body();
-    if (!mine) return;
+    if (!mine)
+        return;
     VehicleController* v = vehicle();
     Rigidbody* theirs = v ? v->body() : nullptr;
     PhysicsSystem& sys = PhysicsSystem::get();
@@ -119,10 +144,12 @@ void Trailer::fixedUpdate() {
     if (WheelSet* set = sys.wheelSetOf(*mine))
         set->setIgnoredBody(theirs ? theirs->physicsId() : BodyId{});
     if (theirs)
-        if (WheelSet* set = sys.wheelSetOf(*theirs)) set->setIgnoredBody(mine->physicsId());
+        if (WheelSet* set = sys.wheelSetOf(*theirs))
+            set->setIgnoredBody(mine->physicsId());
 
     sys.wheelsOf(*mine, wheels_);
-    if (wheels_.empty()) return;
+    if (wheels_.empty())
+        return;
     float total = v ? v->brakeLevel() * brakePower : parkingBrake;
     for (WheelCollider* w : wheels_) {
         w->motorForce = 0.0f;
@@ -141,8 +168,10 @@ void Trailer::moveToPose(const glm::vec3& position, const glm::quat& rotation) {
         v->moveToPose(position + rotation * offset, glm::normalize(rotation * turn));
         return;
     }
-    if (mine) mine->placeAtRest(position, rotation);
-    else transform().setPositionAndRotation(position, rotation);
+    if (mine)
+        mine->placeAtRest(position, rotation);
+    else
+        transform().setPositionAndRotation(position, rotation);
 }
 
 } // namespace hb

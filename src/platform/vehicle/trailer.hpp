@@ -17,7 +17,8 @@ class WheelCollider;
 // hitches to a vehicle when it receives "AttachTrailer" with that vehicle's object: the
 // kingpin is brought onto the vehicle's fifth wheel and held there by a joint that lets
 // the trailer swing up to yawLimit either side, so that a jack-knife stops short of the
-// cab. Hitched, its brakes follow the vehicle's; parked, they hold it still.
+// cab. Hitched, its brakes follow the vehicle's; parked, they hold it still. The game
+// extends it through attached() and detached().
 class Trailer : public Component {
   public:
     glm::vec3 kingpin{0.0f, 1.2f, 4.8f}; // in the trailer's space
@@ -45,6 +46,12 @@ class Trailer : public Component {
 
     void fixedUpdate() override;
     void onDisable() override;
+
+  protected:
+    // After every "AttachTrailer" that leaves it hitched (also when it already was).
+    virtual void attached(VehicleController&) {}
+    // After it let go of its vehicle.
+    virtual void detached() {}
 
   private:
     bool jointAlive() const;

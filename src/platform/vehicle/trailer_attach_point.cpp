@@ -7,9 +7,11 @@ namespace hb {
 
 bool TrailerAttachPoint::tryAttach(Collider& other) {
     GameObject& g = other.gameObject();
-    if (g.destroyed() || !g.getComponent<TrailerAttachPoint>()) return false;
+    if (g.destroyed() || !g.getComponent<TrailerAttachPoint>())
+        return false;
     VehicleController* v = g.getComponentInParent<VehicleController>();
-    if (!v) return false;
+    if (!v)
+        return false;
     transform().root().gameObject().sendMessage("AttachTrailer", Ref<GameObject>(&v->gameObject()));
     return true;
 }

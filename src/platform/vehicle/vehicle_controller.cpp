@@ -47,7 +47,8 @@ VehicleController* VehicleController::current() {
 }
 
 void VehicleController::setInput(float throttle, float steer, bool handbrake) {
-    if (held_) return;
+    if (held_)
+        return;
     // NaN from a broken control must not reach the physics.
     throttle_ = std::isfinite(throttle) ? std::clamp(throttle, -1.0f, 1.0f) : 0.0f;
     steerInput_ = std::isfinite(steer) ? std::clamp(steer, -1.0f, 1.0f) : 0.0f;
@@ -63,7 +64,8 @@ void VehicleController::holdInput(float throttle, float steer, bool handbrake) {
 
 Rigidbody* VehicleController::body() const {
     Rigidbody* rb = body_.get();
-    if (!rb) body_ = rb = gameObject().getComponent<Rigidbody>();
+    if (!rb)
+        body_ = rb = gameObject().getComponent<Rigidbody>();
     return rb;
 }
 
@@ -72,7 +74,9 @@ float VehicleController::forwardSpeed() const {
     return rb ? glm::dot(rb->velocity(), transform().forward()) : 0.0f;
 }
 
-glm::vec3 VehicleController::hitchWorld() const { return transform().transformPoint(hitchPoint); }
+glm::vec3 VehicleController::hitchWorld() const {
+    return transform().transformPoint(hitchPoint);
+}
 
 Trailer* VehicleController::trailer() const {
     Trailer* t = trailer_.get();
@@ -82,11 +86,14 @@ Trailer* VehicleController::trailer() const {
 const std::vector<WheelCollider*>& VehicleController::allWheels() const {
     wheels_.clear();
     PhysicsSystem* s = PhysicsSystem::find();
-    if (Rigidbody* rb = body(); s && rb) s->wheelsOf(*rb, wheels_);
+    if (Rigidbody* rb = body(); s && rb)
+        s->wheelsOf(*rb, wheels_);
     return wheels_;
 }
 
-void VehicleController::onEnable() { starting_ = false; }
+void VehicleController::onEnable() {
+    starting_ = false;
+}
 
 void VehicleController::onDisable() {
     // The wheels stop driving; a disabled truck rolls out on its brakes.
@@ -117,17 +124,22 @@ void VehicleController::moveToPose(const glm::vec3& position, const glm::quat& r
         glm::quat turn = inv * tb->transform().rotation();
         tb->placeAtRest(position + rotation * offset, glm::normalize(rotation * turn));
     }
-    if (rb) rb->placeAtRest(position, rotation);
-    else transform().setPositionAndRotation(position, rotation);
+    if (rb)
+        rb->placeAtRest(position, rotation);
+    else
+        transform().setPositionAndRotation(position, rotation);
     steerAngle_ = std::clamp(steerAngle_, -maxSteerAngle, maxSteerAngle);
 }
 
 void VehicleController::AttachTrailer(Ref<GameObject> other) {
     GameObject* g = other.get();
-    if (!g) return;
+    if (!g)
+        return;
     Trailer* t = g->getComponentInParent<Trailer>();
-    if (!t) t = g->transform().root().gameObject().getComponentInChildren<Trailer>();
-    if (t) t->attachTo(*this);
+    if (!t)
+        t = g->transform().root().gameObject().getComponentInChildren<Trailer>();
+    if (t)
+        t->attachTo(*this);
 }
 
 } // namespace hb

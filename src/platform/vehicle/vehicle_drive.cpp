@@ -9,27 +9,30 @@
 namespace hb {
 
 namespace {
-constexpr float kHoldSpeed = 0.3f;   // m/s: below this with no throttle the truck holds
+constexpr float kHoldSpeed = 0.3f;    // m/s: below this with no throttle the truck holds
 constexpr float kAgainstSpeed = 0.5f; // m/s: throttle against travel brakes above this
 constexpr float kKmh = 1.0f / 3.6f;
 
 bool contains(const std::vector<Ref<WheelCollider>>& list, const WheelCollider* w) {
     for (const auto& r : list)
-        if (r.get() == w) return true;
+        if (r.get() == w)
+            return true;
     return false;
 }
 } // namespace
 
 void VehicleController::drive(float dt) {
     Rigidbody* rb = body();
-    if (!rb || !rb->inWorld()) return;
+    if (!rb || !rb->inWorld())
+        return;
     const float speed = forwardSpeed();
     const float t = throttle_;
     const bool running = engineRunning && fuelInput > 0.0f;
     updateRpm(speed, dt);
 
     float driveForce = 0.0f, brake = 0.0f;
-    const bool against = (t > 0.0f && speed < -kAgainstSpeed) || (t < 0.0f && speed > kAgainstSpeed);
+    const bool against =
+        (t > 0.0f && speed < -kAgainstSpeed) || (t < 0.0f && speed > kAgainstSpeed);
     if (against) {
         brake = std::abs(t) * brakePower;
     } else if (t != 0.0f) {
@@ -44,7 +47,8 @@ void VehicleController::drive(float dt) {
     } else {
         brake = std::abs(speed) < kHoldSpeed ? brakePower : engineBraking;
     }
-    if (handbrake_) driveForce = 0.0f;
+    if (handbrake_)
+        driveForce = 0.0f;
     brakeLevel_ = brakePower > 0.0f ? std::min(brake / brakePower, 1.0f) : 0.0f;
 
     const float target = steerInput_ * maxSteerAngle;
@@ -52,19 +56,23 @@ void VehicleController::drive(float dt) {
     steerAngle_ += std::clamp(target - steerAngle_, -turn, turn);
 
     const std::vector<WheelCollider*>& wheels = allWheels();
-    if (wheels.empty()) return;
+    if (wheels.empty())
+        return;
     int driven = 0, handbraked = 0;
     float rearZ = 0.0f;
     int rear = 0;
     for (WheelCollider* w : wheels) {
-        if (contains(drivenWheels, w)) ++driven;
-        if (contains(handbrakeWheels, w)) ++handbraked;
+        if (contains(drivenWheels, w))
+            ++driven;
+        if (contains(handbrakeWheels, w))
+            ++handbraked;
         if (!contains(steeringWheels, w)) {
             rearZ += w->positionInBody().z;
             ++rear;
         }
     }
-    if (rear > 0) rearZ /= static_cast<float>(rear);
+    if (rear > 0)
+        rearZ /= static_cast<float>(rear);
 
     // Ackermann: every steered wheel points along its circle about one centre on the line
     // of the fixed wheels; steerAngle_ is the angle at the truck's centre line.
@@ -101,7 +109,8 @@ void VehicleController::updateRpm(float speed, float dt) {
     const float within = sweep - std::min(std::floor(sweep), static_cast<float>(g - 1));
     float target = idleRpm + (maxRpm - idleRpm) * std::clamp(within, 0.0f, 1.0f);
     // Pulling away, the engine revs before the clutch bites.
-    if (std::abs(speed) < 1.0f) target = std::max(target, idleRpm + (maxRpm - idleRpm) * 0.45f * std::abs(throttle_));
+    if (std::abs(speed) < 1.0f)
+        target = std::max(target, idleRpm + (maxRpm - idleRpm) * 0.45f * std::abs(throttle_));
     engineRpm += (target - engineRpm) * std::min(1.0f, 6.0f * dt);
 }
 

@@ -6,18 +6,21 @@
 namespace hb {
 
 void VehicleController::burnFuel(float dt) {
-    if (!useFuel) return;
+    if (!useFuel)
+        return;
     fuel -= engineRpm / 10000.0f * fuelConsumption * dt;
     // A sale may overfill the tank; what does not fit is lost here.
     fuel = std::clamp(fuel, 0.0f, std::max(fuelCapacity, 0.0f));
     if (fuel <= 0.0f) {
-        if (GameObject* menu = benzinmenu.get()) menu->setActive(true);
+        if (GameObject* menu = benzinmenu.get())
+            menu->setActive(true);
         engineOff();
     }
 }
 
 void VehicleController::startEngine() {
-    if (engineRunning || starting_) return;
+    if (engineRunning || starting_)
+        return;
     starting_ = true;
     startRoutine(startLater());
 }

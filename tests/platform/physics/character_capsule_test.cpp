@@ -16,7 +16,8 @@ void walk(PhysicsWorld& w, CharacterCapsule& c, glm::vec3 v, float seconds) {
     int frames = static_cast<int>(seconds / kFrame + 0.5f);
     for (int i = 0; i < frames; ++i) {
         c.move(v, kFrame);
-        if (i % 6 == 0) w.step(); // physics runs at its own rate
+        if (i % 6 == 0)
+            w.step(); // physics runs at its own rate
     }
 }
 

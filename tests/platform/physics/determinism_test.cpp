@@ -14,7 +14,8 @@ struct Hash {
     uint64_t h = 1469598103934665603ull;
     void add(const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
     }
     void add(const Pose& p) {
         add(&p.position, sizeof p.position);
@@ -42,8 +43,10 @@ uint64_t scriptedRun() {
         truck.steer(phase == 1 ? 0.35f : phase == 2 ? -0.3f : phase == 4 ? 0.2f : 0.0f);
         truck.brake(phase == 5 ? 40000.0f : 0.0f);
         w.step();
-        for (const auto& e : w.events().collisionEnter) hash.add(&e.pair, sizeof e.pair);
-        for (const auto& p : w.events().triggerEnter) hash.add(&p, sizeof p);
+        for (const auto& e : w.events().collisionEnter)
+            hash.add(&e.pair, sizeof e.pair);
+        for (const auto& p : w.events().triggerEnter)
+            hash.add(&p, sizeof p);
     }
     hash.add(w.bodyPose(truck.body));
     hash.add(w.bodyPose(trailer.body));

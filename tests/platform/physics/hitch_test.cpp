@@ -77,7 +77,8 @@ TEST(PhysicsHitch, DetachedTrailerStaysWhileTheTruckLeaves) {
     r.w.destroyJoint(r.joint);
     EXPECT_FALSE(r.w.hasJoint(r.joint));
     // Parked trailers keep their brakes on; its nose drops onto the truck's frame end.
-    for (size_t i = 0; i < r.trailer.wheels->size(); ++i) r.trailer.wheels->input(i).brakeForce = 50000;
+    for (size_t i = 0; i < r.trailer.wheels->size(); ++i)
+        r.trailer.wheels->input(i).brakeForce = 50000;
     glm::vec3 before = r.w.bodyPose(r.trailer.body).position;
     r.truck.drive(20000.0f);
     stepFor(r.w, 3.0f);

@@ -40,7 +40,8 @@ class ContactProbe : public Component {
     void onTriggerExit(Collider& other) override {
         auto it = inside_.find(&other);
         EXPECT_TRUE(it != inside_.end()) << label << ": exit without enter";
-        if (it != inside_.end()) inside_.erase(it);
+        if (it != inside_.end())
+            inside_.erase(it);
         rec("exit:" + other.gameObject().name());
     }
     void onCollisionEnter(Collision& c) override {
@@ -92,7 +93,8 @@ class PhysicsSceneTest : public ::testing::Test {
     std::vector<std::string> callsOf(const std::string& label) const {
         std::vector<std::string> out;
         for (const auto& c : physicsCalls())
-            if (c.rfind(label + ":", 0) == 0) out.push_back(c);
+            if (c.rfind(label + ":", 0) == 0)
+                out.push_back(c);
         return out;
     }
 

@@ -58,7 +58,8 @@ TEST_P(PhysicsTriggerLeave, ColliderLeavingTheWorldExitsTheVolume) {
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsTriggerLeave,
     ::testing::Values(
-        LeaveCase{"disableCollider", [](GameObject& g) { g.getComponent<BoxCollider>()->setEnabled(false); }},
+        LeaveCase{"disableCollider",
+                  [](GameObject& g) { g.getComponent<BoxCollider>()->setEnabled(false); }},
         LeaveCase{"destroyObject", [](GameObject& g) { g.destroy(); }},
         LeaveCase{"hideObject", [](GameObject& g) { g.setActive(false); }},
         LeaveCase{"destroyBody", [](GameObject& g) { g.getComponent<Rigidbody>()->destroy(); }}),
@@ -80,7 +81,8 @@ TEST_F(PhysicsTriggerScene, ShowingAgainEntersAgain) {
     seconds(0.2);
     path("/Sleeper")->setActive(true);
     seconds(0.2);
-    EXPECT_EQ(callsOf("pad"), (Strings{"pad:enter:Sleeper", "pad:exit:Sleeper", "pad:enter:Sleeper"}));
+    EXPECT_EQ(callsOf("pad"),
+              (Strings{"pad:enter:Sleeper", "pad:exit:Sleeper", "pad:enter:Sleeper"}));
 }
 
 TEST_F(PhysicsTriggerScene, StaticVolumeMovedByTheGameFindsWhatItReaches) {

@@ -38,12 +38,13 @@ struct TruckRig {
             }
         wheels = w.attachWheels(body, ws);
     }
-    void drive(float force) {
-        wheels->input(2).driveForce = wheels->input(3).driveForce = force;
+    void drive(float force) { wheels->input(2).driveForce = wheels->input(3).driveForce = force; }
+    void steer(float radians) {
+        wheels->input(0).steerAngle = wheels->input(1).steerAngle = radians;
     }
-    void steer(float radians) { wheels->input(0).steerAngle = wheels->input(1).steerAngle = radians; }
     void brake(float force) {
-        for (size_t i = 0; i < 4; ++i) wheels->input(i).brakeForce = force;
+        for (size_t i = 0; i < 4; ++i)
+            wheels->input(i).brakeForce = force;
     }
 };
 

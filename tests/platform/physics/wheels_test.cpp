@@ -37,7 +37,8 @@ TEST(PhysicsWheels, TruckAtRestNeitherCreepsNorJittersNorSinks) {
     EXPECT_LT(maxSpeed, 0.002f);
     // Spring compression carries the weight: 8 t over four 200 kN/m springs is ~0.1 m.
     float load = 0.0f;
-    for (size_t i = 0; i < 4; ++i) load += truck.wheels->state(i).load;
+    for (size_t i = 0; i < 4; ++i)
+        load += truck.wheels->state(i).load;
     EXPECT_NEAR(load, 8000 * 9.81f, 8000 * 9.81f * 0.02f);
 }
 
@@ -111,10 +112,12 @@ TEST(PhysicsWheels, SlidingSidewaysReadsSlip) {
     stepFor(w, 1.0f);
     w.setVelocity(truck.body, {12, 0, 2}, {0, 0, 0}); // shoved sideways to the right
     w.step();
-    for (size_t k = 0; k < 4; ++k) EXPECT_GT(truck.wheels->state(k).sidewaysSlip, 0.5f);
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_GT(truck.wheels->state(k).sidewaysSlip, 0.5f);
     stepFor(w, 3.0f);
     EXPECT_LT(std::abs(w.linearVelocity(truck.body).x), 0.05f); // the tyres stopped the slide
-    for (size_t k = 0; k < 4; ++k) EXPECT_LT(std::abs(truck.wheels->state(k).sidewaysSlip), 0.01f);
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_LT(std::abs(truck.wheels->state(k).sidewaysSlip), 0.01f);
 }
 
 TEST(PhysicsWheels, BrakesStopTheTruckAndHoldItOnASlope) {

@@ -24,8 +24,8 @@ std::vector<ContactEvent> collectEnters(PhysicsWorld& w, float seconds) {
 
 TEST(PhysicsContacts, LandingIsOneEnterAndRestingDoesNotFlicker) {
     PhysicsWorld w;
-    addGround(w);                                      // 1
-    addDynamicBox(w, {0, 2, 0}, {1, 1, 1});            // 2
+    addGround(w);                           // 1
+    addDynamicBox(w, {0, 2, 0}, {1, 1, 1}); // 2
     auto enters = collectEnters(w, 5.0f);
     ASSERT_EQ(enters.size(), 1u);
     EXPECT_EQ(enters[0].pair, (ColliderPair{ColliderId{1}, ColliderId{2}}));
@@ -36,8 +36,8 @@ TEST(PhysicsContacts, LandingIsOneEnterAndRestingDoesNotFlicker) {
 
 TEST(PhysicsContacts, SlidingAlongAWallStaysOneContact) {
     PhysicsWorld w;
-    addGround(w);                                      // 1
-    addStaticBox(w, {0.8f, 1, 0}, {0.3f, 2, 40});      // 2: a long wall beside the box
+    addGround(w);                                             // 1
+    addStaticBox(w, {0.8f, 1, 0}, {0.3f, 2, 40});             // 2: a long wall beside the box
     BodyId box = addDynamicBox(w, {0, 0.5f, -15}, {1, 1, 1}); // 3
     stepFor(w, 0.3f);
     int wallEnters = 0;
@@ -46,7 +46,8 @@ TEST(PhysicsContacts, SlidingAlongAWallStaysOneContact) {
         w.setVelocity(box, {0.5f, w.linearVelocity(box).y, 5.0f}, {0, 0, 0});
         w.step();
         for (const ContactEvent& e : w.events().collisionEnter)
-            if (e.pair.a == ColliderId{2} || e.pair.b == ColliderId{2}) ++wallEnters;
+            if (e.pair.a == ColliderId{2} || e.pair.b == ColliderId{2})
+                ++wallEnters;
     }
     EXPECT_EQ(wallEnters, 1);
 }

@@ -72,7 +72,8 @@ inline void stepFor(PhysicsWorld& w, float seconds, TriggerLog* log = nullptr) {
     int n = static_cast<int>(seconds / PhysicsWorld::kStep + 0.5f);
     for (int i = 0; i < n; ++i) {
         w.step();
-        if (log) log->read(w.events());
+        if (log)
+            log->read(w.events());
     }
 }
 

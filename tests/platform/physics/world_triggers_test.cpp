@@ -21,8 +21,8 @@ ColliderId firstCollider(PhysicsWorld& w, BodyId b, int guess) {
 
 TEST(PhysicsTriggers, BodyFallingThroughVolumeEntersStaysAndExitsOnce) {
     PhysicsWorld w;
-    addGround(w);                                                 // collider 1
-    BodyId volume = addStaticBox(w, {0, 3, 0}, {2, 1, 2}, true);  // collider 2
+    addGround(w);                                                  // collider 1
+    BodyId volume = addStaticBox(w, {0, 3, 0}, {2, 1, 2}, true);   // collider 2
     BodyId ball = addDynamicBox(w, {0, 6, 0}, {0.5f, 0.5f, 0.5f}); // collider 3
     ColliderId v = firstCollider(w, volume, 2), b = firstCollider(w, ball, 3);
     TriggerLog log;
@@ -85,7 +85,7 @@ TEST(PhysicsTriggers, ChildTriggerFollowsItsDynamicBody) {
     nose.shape = ShapeDesc::box({0.4f, 0.4f, 0.4f});
     nose.isTrigger = true;
     nose.local.position = {1.5f, 0.5f, 0}; // off to the side, at the post's height
-    w.addCollider(sled, nose); // 3
+    w.addCollider(sled, nose);             // 3
     addStaticBox(w, {1.5f, 0.5f, 6}, {0.6f, 1, 0.6f}, false); // 4: a post in the nose's path
     TriggerLog log;
     stepFor(w, 0.2f, &log);
@@ -104,8 +104,8 @@ class PhysicsTriggerRemoval : public ::testing::TestWithParam<RemovalCase> {};
 
 TEST_P(PhysicsTriggerRemoval, LeavingTheWorldEndsThePair) {
     PhysicsWorld w;
-    addGround(w);                                   // 1
-    addStaticBox(w, {0, 0.5f, 0}, {3, 1, 3}, true); // 2
+    addGround(w);                                                    // 1
+    addStaticBox(w, {0, 0.5f, 0}, {3, 1, 3}, true);                  // 2
     BodyId box = addDynamicBox(w, {0, 0.3f, 0}, {0.5f, 0.5f, 0.5f}); // 3
     TriggerLog log;
     stepFor(w, 0.5f, &log);
@@ -118,10 +118,12 @@ TEST_P(PhysicsTriggerRemoval, LeavingTheWorldEndsThePair) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsTriggerRemoval,
-    ::testing::Values(
-        RemovalCase{"disable", [](PhysicsWorld& w, BodyId, ColliderId c) { w.setColliderEnabled(c, false); }},
-        RemovalCase{"removeCollider", [](PhysicsWorld& w, BodyId, ColliderId c) { w.removeCollider(c); }},
-        RemovalCase{"destroyBody", [](PhysicsWorld& w, BodyId b, ColliderId) { w.destroyBody(b); }}),
+    ::testing::Values(RemovalCase{"disable", [](PhysicsWorld& w, BodyId,
+                                                ColliderId c) { w.setColliderEnabled(c, false); }},
+                      RemovalCase{"removeCollider", [](PhysicsWorld& w, BodyId,
+                                                       ColliderId c) { w.removeCollider(c); }},
+                      RemovalCase{"destroyBody",
+                                  [](PhysicsWorld& w, BodyId b, ColliderId) { w.destroyBody(b); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsTriggers, ReenablingInsideGivesExitThenEnter) {

@@ -6,6 +6,45 @@
 namespace hb {
 namespace {
 
+std::vector<std::string>& hitchCalls() {
+    static std::vector<std::string> c;
+    return c;
+}
+
+// Hears "AttachTrailer" on the object it sits on.
+class HitchProbe : public Component {
+  public:
+    std::string label;
+    static void describe(Schema<HitchProbe>& s) {
+        s.field("label", &HitchProbe::label);
+        s.message("AttachTrailer", &HitchProbe::AttachTrailer);
+    }
+    void AttachTrailer(Ref<GameObject> vehicle) {
+        hitchCalls().push_back(label + ":" + (vehicle ? vehicle->name() : "null"));
+    }
+};
+
+TEST(TrailerAttachPointScene, OnlyThePointWhosePartnerSitsOnAVehicleSends) {
+    registerPhysicsTypes(TypeRegistry::instance());
+    registerVehicleTypes(TypeRegistry::instance());
+    TypeRegistry::instance().add<HitchProbe>("HitchProbe");
+    hitchCalls().clear();
+    Engine engine;
+    std::string error;
+    std::string file = std::string(HB_FIXTURE_DIR) + "/physics/scenes/attach_points.json";
+    ASSERT_TRUE(engine.loadSceneFile(file, "attach_points", &error)) << error;
+    engine.runFrames(10, 1.0 / 60.0);
+    EXPECT_TRUE(hitchCalls().empty());
+    // The car backs until its hitch volume meets the cart's pin.
+    Transform& car = engine.scene()->findByPath("/Car")->transform();
+    for (int i = 0; i < 60; ++i) {
+        car.translate({0, 0, -0.05f});
+        engine.runFrame(1.0 / 60.0);
+    }
+    // The cart's root hears it once, with the car; the car's own point sends nothing.
+    EXPECT_EQ(hitchCalls(), std::vector<std::string>{"cart:Car"});
+}
+
 class TrailerHitch : public test::VehicleTest {
   protected:
     VehicleController* tractor = nullptr;

@@ -78,7 +78,8 @@ struct BadLine {
     const char* says;
 };
 
-class VehicleCommandErrors : public VehicleCommands, public ::testing::WithParamInterface<BadLine> {};
+class VehicleCommandErrors : public VehicleCommands,
+                             public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(VehicleCommandErrors, RefusesWithAClearMessage) {
     try {
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Vehicle, VehicleCommandErrors,
                                            BadLine{"drive 1 0 maybe", "hand brake"},
                                            BadLine{"place /Tractor 1 2", "usage"},
                                            BadLine{"place /Nowhere 1 2 3", "Nowhere"},
-                                           BadLine{"place /Tractor 1 nan 3", "not a number"}));
+                                           BadLine{"place /Tractor 1 nan 3", "not a number"}),
+                         [](const auto& info) { return "line" + std::to_string(info.index); });
 
 } // namespace
 } // namespace hb

@@ -13,7 +13,9 @@ struct Final {
     float fuel;
 };
 
-bool sameBits(const Final& a, const Final& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(const Final& a, const Final& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // Truck and trailer, each run in an engine of its own: away, a left and a right turn
 // through the cones, a long pull, a stop, a reverse, a stop.

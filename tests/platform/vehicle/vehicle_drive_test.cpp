@@ -37,7 +37,8 @@ struct DirectionCase {
     float sign;
 };
 
-class VehicleDirection : public VehicleDrive, public ::testing::WithParamInterface<DirectionCase> {};
+class VehicleDirection : public VehicleDrive,
+                         public ::testing::WithParamInterface<DirectionCase> {};
 
 TEST_P(VehicleDirection, FullThrottleMovesTheRightWay) {
     const DirectionCase& c = GetParam();
@@ -51,7 +52,10 @@ TEST_P(VehicleDirection, FullThrottleMovesTheRightWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicle, VehicleDirection,
-                         ::testing::Values(DirectionCase{1.0f, 1.0f}, DirectionCase{-1.0f, -1.0f}));
+                         ::testing::Values(DirectionCase{1.0f, 1.0f}, DirectionCase{-1.0f, -1.0f}),
+                         [](const auto& info) {
+                             return std::string(info.param.throttle > 0 ? "forward" : "reverse");
+                         });
 
 TEST_F(VehicleDrive, SpeedsStayWithinTheTunables) {
     drive(*truck, 20.0, 1.0f, 0.0f);
@@ -149,6 +153,24 @@ TEST_F(VehicleDrive, MoveToPoseLeavesTheTruckAtRestThere) {
     EXPECT_NEAR(p.y, 0.0f, 0.05f);
     EXPECT_NEAR(yawDegrees(truck->transform()), 90.0f, 0.5f);
     EXPECT_LT(speed(*truck), 0.02f);
+}
+
+TEST_F(VehicleDrive, DrawnWheelFollowsItsWheelWithSteerAndSpin) {
+    auto* fl = at<WheelCollider>("/Truck/WheelFL");
+    GameObject* tyre = engine.scene()->createObject("Tyre", path("/Truck"));
+    tyre->transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    fl->visual = tyre;
+    drive(*truck, 2.0, 0.5f, 1.0f);
+    glm::vec3 top = fl->transform().position();
+    glm::vec3 centre = tyre->transform().position();
+    // Hanging below the suspension top by the spring's length, on the ground's wheel radius.
+    EXPECT_NEAR(centre.y, fl->radius, 0.05f);
+    EXPECT_NEAR(glm::length(glm::vec2(centre.x - top.x, centre.z - top.z)), 0.0f, 0.02f);
+    // Its axle (the drawn cylinder's own up axis) turned with the steering.
+    glm::vec3 axle = tyre->transform().up();
+    glm::vec3 right = truck->transform().right();
+    float turned = glm::degrees(std::acos(std::clamp(std::abs(glm::dot(axle, right)), 0.0f, 1.0f)));
+    EXPECT_NEAR(turned, std::abs(fl->steerAngle), 1.0f);
 }
 
 TEST_F(VehicleDrive, HandbrakeHoldsAgainstThrottle) {

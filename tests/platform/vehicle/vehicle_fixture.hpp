@@ -30,7 +30,8 @@ class VehicleTest : public ::testing::Test {
     void frames(int n) { engine.runFrames(n, 1.0 / 60.0); }
     void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
     // Drives with these inputs, given every frame as the driving controls would.
-    void drive(VehicleController& v, double s, float throttle, float steer, bool handbrake = false) {
+    void drive(VehicleController& v, double s, float throttle, float steer,
+               bool handbrake = false) {
         int n = static_cast<int>(s * 60.0 + 0.5);
         for (int i = 0; i < n; ++i) {
             v.setInput(throttle, steer, handbrake);

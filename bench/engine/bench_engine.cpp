@@ -20,6 +20,8 @@ class Idle : public hb::Component {
     static void describe(hb::Schema<Idle>& s) {
         s.field("speed", &Idle::speed).field("label", &Idle::label).field("target", &Idle::target);
     }
+    // Does nothing, but is called every frame: the cost measured is the dispatch.
+    void update() override { benchmark::ClobberMemory(); }
 };
 
 std::string sceneText(int objects) {

@@ -60,9 +60,9 @@ template <class F> void Engine::forEachSystem(F&& call) {
     for (System* s : snap) call(*s);
 }
 
-template <class F> void Engine::forEachActive(F&& call) {
+template <class F> void Engine::forEachActive(Scene::FrameCall which, F&& call) {
     if (!scene_) return;
-    std::vector<Component*> snap = scene_->componentsInOrder();
+    std::vector<Component*> snap = scene_->componentsWith(which);
     for (Component* c : snap)
         if (c->isActiveAndEnabled() && c->started()) call(*c);
 }
@@ -97,7 +97,7 @@ void Engine::runFrame(double dt) {
     int steps = 0;
     while (accumulator_ + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
         inFixedStep_ = true;
-        forEachActive([](Component& c) { c.fixedUpdate(); });
+        forEachActive(Scene::FrameCall::Fixed, [](Component& c) { c.fixedUpdate(); });
         forEachSystem([](System& s) { s.fixedStep(kFixedStep); });
         inFixedStep_ = false;
         forEachSystem([](System& s) { s.afterFixedStep(); });
@@ -107,9 +107,9 @@ void Engine::runFrame(double dt) {
     if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, double(kFixedStep));
 
     forEachSystem([](System& s) { s.uiEvents(); });
-    forEachActive([](Component& c) { c.update(); });
+    forEachActive(Scene::FrameCall::Update, [](Component& c) { c.update(); });
     routines_.resumeDue(time_, frame_);
-    forEachActive([](Component& c) { c.lateUpdate(); });
+    forEachActive(Scene::FrameCall::Late, [](Component& c) { c.lateUpdate(); });
     forEachSystem([](System& s) { s.render(); });
     routines_.resumeEndOfFrame(frame_);
     forEachSystem([](System& s) { s.endFrame(); });

@@ -92,7 +92,7 @@ class Engine {
     void addService(std::type_index t, std::unique_ptr<System> s);
     void replaceScene(std::unique_ptr<Scene> next);
     void startPending();
-    template <class F> void forEachActive(F&& call);
+    template <class F> void forEachActive(Scene::FrameCall which, F&& call);
     template <class F> void forEachSystem(F&& call);
 
     double time_ = 0.0;

@@ -34,14 +34,23 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
     if (!orderDirty_) return order_;
     order_.clear();
     componentOrder_.clear();
+    fixedOrder_.clear();
+    updateOrder_.clear();
+    lateOrder_.clear();
     std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
         if (g->destroyed_) continue;
         order_.push_back(g);
-        for (auto& c : g->components_)
-            if (!c->destroyed_) componentOrder_.push_back(c.get());
+        for (auto& c : g->components_) {
+            if (c->destroyed_) continue;
+            componentOrder_.push_back(c.get());
+            const TypeInfo* t = c->type();
+            if (!t || t->hasFixedUpdate) fixedOrder_.push_back(c.get());
+            if (!t || t->hasUpdate) updateOrder_.push_back(c.get());
+            if (!t || t->hasLateUpdate) lateOrder_.push_back(c.get());
+        }
         const auto& kids = g->transform_.children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
@@ -52,6 +61,15 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
 const std::vector<Component*>& Scene::componentsInOrder() {
     objectsInOrder();
     return componentOrder_;
+}
+
+const std::vector<Component*>& Scene::componentsWith(FrameCall call) {
+    objectsInOrder();
+    switch (call) {
+    case FrameCall::Fixed: return fixedOrder_;
+    case FrameCall::Update: return updateOrder_;
+    default: return lateOrder_;
+    }
 }
 
 GameObject* Scene::findByName(std::string_view name) {

@@ -27,6 +27,9 @@ class Scene {
     // Scene order, destroyed objects left out; rebuilt lazily after changes.
     const std::vector<GameObject*>& objectsInOrder();
     const std::vector<Component*>& componentsInOrder();
+    // The same, keeping only classes that have that per-frame call.
+    enum class FrameCall { Fixed, Update, Late };
+    const std::vector<Component*>& componentsWith(FrameCall call);
 
     GameObject* findByName(std::string_view name);
     GameObject* findWithTag(std::string_view tag);
@@ -76,6 +79,7 @@ class Scene {
     bool orderDirty_ = true;
     std::vector<GameObject*> order_;
     std::vector<Component*> componentOrder_;
+    std::vector<Component*> fixedOrder_, updateOrder_, lateOrder_;
 };
 
 } // namespace hb

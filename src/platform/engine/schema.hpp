@@ -72,6 +72,8 @@ struct TypeInfo {
     std::vector<std::unique_ptr<FieldAccess>> fields;
     std::vector<HandlerInfo> handlers;
     std::vector<HandlerInfo> messages;
+    // Which per-frame calls the class overrides: the frame loop skips the others.
+    bool hasFixedUpdate = true, hasUpdate = true, hasLateUpdate = true;
 
     const FieldAccess* field(const std::string& n) const;
     const HandlerInfo* handler(const std::string& n) const;
@@ -153,6 +155,11 @@ class TypeRegistry {
         if constexpr (!std::is_abstract_v<T>)
             info->create = [] { return std::unique_ptr<Component>(new T()); };
         info->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        // A class that declares none of these inherits Component's empty one, whose
+        // member pointer type names Component.
+        info->hasFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+        info->hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        info->hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
         Schema<T> s(*info);
         T::describe(s);
         return insert(std::move(info));

@@ -1,0 +1,306 @@
+"""The level scene's shared screens: the driving HUD, the countdown and clock panels, the
+collision indicators, the coin label, the on-screen controls, the pause menu, the help
+panel and the finish and failure menus.
+
+Every level root's judge points at these same objects (only one judge is ever awake).
+Positions are in the 1920 x 1080 reference canvas.
+"""
+
+from scene_json import call, comp, obj
+
+INK = [0.12, 0.14, 0.18, 1]
+CARD = [0.98, 0.98, 0.97, 0.97]
+SHADE = [0.05, 0.07, 0.1, 0.55]
+CHIP = [0.08, 0.1, 0.14, 0.62]
+GREEN = [0.2, 0.72, 0.34, 1]
+BLUE = [0.18, 0.5, 0.92, 1]
+ORANGE = [1.0, 0.6, 0.14, 1]
+GREY = [0.42, 0.46, 0.52, 1]
+RED = [0.88, 0.26, 0.2, 1]
+GOLD = [1.0, 0.8, 0.18, 1]
+
+RIG = "rig"          # InputSystem, DesktopControls, horn, pause menu
+SUCCESS = "success"  # the finish and failure menus' handlers
+
+
+def label(name, text, anchor, size, font=40, pos=(0, 0), pivot=None, bold=False, color=None,
+          align=None, id=None, active=None, layer=None):
+    c = comp("Label", text=text, fontSize=font, anchor=list(anchor), position=list(pos), size=list(size))
+    if pivot is not None:
+        c["pivot"] = list(pivot)
+    if bold:
+        c["bold"] = True
+    if color is not None:
+        c["color"] = color
+    if align is not None:
+        c["alignment"] = align
+    if layer is not None:
+        c["drawLayer"] = layer
+    return obj(name, id=id, active=active, comps=[c])
+
+
+def image(name, sprite, anchor, size, pos=(0, 0), pivot=None, color=None, id=None, active=None):
+    c = comp("Image", sprite=sprite, anchor=list(anchor), position=list(pos), size=list(size))
+    if pivot is not None:
+        c["pivot"] = list(pivot)
+    if color is not None:
+        c["color"] = color
+    return obj(name, id=id, active=active, comps=[c])
+
+
+def panel(name, anchor, size, color, pos=(0, 0), pivot=None, radius=None, children=None, id=None,
+          active=None, layer=None, kind="Panel"):
+    c = comp(kind, anchor=list(anchor), position=list(pos), size=list(size), color=color)
+    if pivot is not None:
+        c["pivot"] = list(pivot)
+    if radius is not None:
+        c["cornerRadius"] = radius
+    if layer is not None:
+        c["drawLayer"] = layer
+    return obj(name, id=id, active=active, comps=[c], children=children)
+
+
+def button(name, anchor, size, color, pos=(0, 0), pivot=None, sprite=None, caption=None, font=44,
+           click=None, down=None, up=None, held=None, id=None, extra=None):
+    b = comp("Button", anchor=list(anchor), position=list(pos), size=list(size), color=color)
+    if pivot is not None:
+        b["pivot"] = list(pivot)
+    if sprite:
+        b["sprite"] = sprite
+    if click:
+        b["onClick"] = click
+    if down:
+        b["onPointerDown"] = down
+    if up:
+        b["onPointerUp"] = up
+    comps = (extra or []) + [b]
+    if held:
+        comps.append(comp("ButtonRepeat", whileHeld=held))
+    kids = None
+    if caption:
+        kids = [label("Caption", caption, (0.5, 0.5), size, font=font, bold=True)]
+    return obj(name, id=id, comps=comps, children=kids)
+
+
+def inp(handler, arg=None):
+    return call(RIG, handler, arg, component="InputSystem")
+
+
+def ok(handler):
+    return call(SUCCESS, handler, component="Success")
+
+
+def top_bar(switchers):
+    """Pause, help and camera at the top left; coins at the top right; the clock in the
+    middle (shown only in timed levels)."""
+    hits = [image("Slot" + str(i), "star_empty", (0, 0.5), (44, 44), pos=(150 + 52 * i, 0),
+                  color=[1, 1, 1, 0.5]) for i in range(4)]
+    # One indicator per count: "bir" lights one mark, "iki" two, and so on.
+    for n, name in enumerate(("hit1", "hit2", "hit3", "hit4"), start=1):
+        marks = [image("Mark" + str(i), "star", (0, 0.5), (44, 44), pos=(150 + 52 * i, 0), color=RED)
+                 for i in range(n)]
+        hits.append(obj(name.capitalize(), id=name, active=False, children=marks))
+    return [
+        button("Pause", (0, 0), (110, 110), ORANGE, pos=(28, 28), pivot=(0, 0), sprite="pause",
+               id="pauseButton", click=[call(RIG, "pause", component="PauseMenu")]),
+        button("Help", (0, 0), (110, 110), BLUE, pos=(152, 28), pivot=(0, 0), caption="?", font=64,
+               click=[ok("ActiveHelper")]),
+        button("Camera", (0, 0), (110, 110), BLUE, pos=(276, 28), pivot=(0, 0), sprite="camera",
+               click=[call(s, "next", component="CameraSwitcher") for s in switchers]),
+        panel("Hits", (0, 0), (380, 80), CHIP, pos=(28, 160), pivot=(0, 0), radius=40, children=[
+            label("Title", "HITS", (0, 0.5), (100, 60), font=32, bold=True, pos=(22, 0), pivot=(0, 0.5), align=0),
+            label("Count", "0", (1, 0.5), (60, 60), font=40, bold=True, pos=(-18, 0), pivot=(1, 0.5),
+                  align=2, id="collisions"),
+        ] + hits),
+        panel("Wallet", (1, 0), (330, 96), CHIP, pos=(-28, 28), pivot=(1, 0), radius=48, children=[
+            image("Coin", "coin", (0, 0.5), (70, 70), pos=(16, 0), pivot=(0, 0.5)),
+            label("Amount", "0", (1, 0.5), (220, 80), font=50, bold=True, pos=(-24, 0), pivot=(1, 0.5),
+                  align=2, id="coinLabel"),
+        ]),
+        panel("ClockPanel", (1, 0), (250, 96), [0.75, 0.2, 0.16, 0.8], pos=(-382, 28), pivot=(1, 0), radius=48,
+              id="clockPanel", active=False, children=[
+                  label("Clock", "", (0.5, 0.5), (240, 90), font=58, bold=True, id="clock"),
+              ]),
+    ]
+
+
+def countdown():
+    """Shown while the truck stands in the bay: the seconds until the level is done."""
+    return panel("CountdownPanel", (0.5, 0), (360, 200), [0.1, 0.55, 0.22, 0.86], pos=(0, 156), pivot=(0.5, 0),
+                 radius=36, id="timerPanel", active=False, children=[
+                     label("Caption", "HOLD IT THERE", (0.5, 0), (340, 50), font=32, bold=True, pos=(0, 34),
+                           pivot=(0.5, 0.5)),
+                     label("Seconds", "3", (0.5, 0.62), (300, 130), font=120, bold=True, id="countdown"),
+                 ])
+
+
+def hints():
+    """The bay's front and back sensors: a hint while the truck is in an end of the bay,
+    and a tick once it has stayed there three seconds."""
+    def hint(name, id_, text, y):
+        return panel(name, (0.5, 1), (560, 70), CHIP, pos=(0, y), pivot=(0.5, 1), radius=35, id=id_,
+                     active=False, children=[label("Text", text, (0.5, 0.5), (540, 60), font=34, bold=True)])
+
+    def done(name, id_, text, x):
+        return panel(name, (0.5, 1), (230, 64), [0.16, 0.62, 0.3, 0.9], pos=(x, -40), pivot=(0.5, 1), radius=32,
+                     id=id_, active=False, children=[label("Text", text, (0.5, 0.5), (220, 56), font=32, bold=True)])
+
+    return [hint("FrontHint", "frontHint", "FRONT END IS IN THE BAY", -214),
+            hint("BackHint", "backHint", "BACK END IS IN THE BAY", -134),
+            done("FrontDone", "frontDone", "FRONT OK", -130),
+            done("BackDone", "backDone", "BACK OK", 130)]
+
+
+def controls():
+    """The on-screen driving controls (the judge's Controller): hidden when the level ends."""
+    arrows = obj("Arrows", id="arrows", active=False, children=[
+        button("Left", (0, 1), (200, 200), [1, 1, 1, 0.85], pos=(40, -40), pivot=(0, 1), sprite="arrow_left",
+               up=[inp("SteerRelease")], held=[inp("Steer", False)]),
+        button("Right", (0, 1), (200, 200), [1, 1, 1, 0.85], pos=(270, -40), pivot=(0, 1), sprite="arrow_right",
+               up=[inp("SteerRelease")], held=[inp("Steer", True)]),
+    ])
+    wheel = obj("SteeringWheel", id="wheelObj", children=None, comps=[
+        comp("SteeringWheel", id="wheel", sprite="wheel", anchor=[0, 1], pivot=[0, 1], position=[40, -40],
+             size=[380, 380], maxAngle=200, returnSpeed=300)])
+    reverse = obj("Reverse", id="reverseObj", comps=[
+        comp("Image", id="reverseImage", sprite="reverse_off", anchor=[1, 1], pivot=[1, 1], position=[-210, -350],
+             size=[140, 140]),
+        comp("Button", anchor=[1, 1], pivot=[1, 1], position=[-210, -350], size=[140, 140], color=[1, 1, 1, 0],
+             onClick=[inp("ToggleReversing")]),
+    ])
+    return obj("Controls", id="controls", children=hints() + [
+        wheel, arrows,
+        button("Gas", (1, 1), (170, 280), [1, 1, 1, 0], pos=(-40, -40), pivot=(1, 1), sprite="pedal_gas",
+               down=[inp("Throttle")], up=[inp("ThrottleRelease")], held=[inp("Throttle")]),
+        button("Brake", (1, 1), (230, 190), [1, 1, 1, 0], pos=(-240, -40), pivot=(1, 1), sprite="pedal_brake",
+               down=[inp("Brake")], up=[inp("Brake")]),
+        button("HandBrake", (1, 1), (140, 140), [1, 1, 1, 0.92], pos=(-40, -350), pivot=(1, 1), sprite="handbrake",
+               down=[inp("Brake")], up=[inp("Brake")]),
+        reverse,
+        button("Horn", (0, 0.5), (120, 120), GOLD, pos=(40, 20), pivot=(0, 0.5), sprite="horn",
+               click=[call(RIG, "play", component="Horn")]),
+    ])
+
+
+def stars_row(prefix, count, color, y, active=None, id=None, sprite="star"):
+    xs = (-150, 0, 150)
+    return obj(prefix, id=id, active=active, children=[
+        image("Star" + str(i + 1), sprite, (0.5, 0), (130, 130), pos=(xs[i], y), color=color)
+        for i in range(count)])
+
+
+def finish_menu():
+    """The level-complete card: stars for the collisions, the reward, the times, and the
+    ways on (next level, retry, main menu, garage)."""
+    return panel("FinishMenu", (0.5, 0.5), (1920, 1080), SHADE, id="finish", active=False, layer=10, children=[
+        panel("Card", (0.5, 0.5), (900, 760), CARD, radius=40, children=[
+            label("Title", "PARKED!", (0.5, 0), (800, 100), font=86, bold=True, pos=(0, 70), color=INK),
+            stars_row("Empty", 3, [0.75, 0.77, 0.8, 1], 190, sprite="star_empty"),
+            stars_row("OneStar", 1, GOLD, 190, active=False, id="star1"),
+            stars_row("TwoStars", 2, GOLD, 190, active=False, id="star2"),
+            stars_row("ThreeStars", 3, GOLD, 190, active=False, id="star3"),
+            image("Coin", "coin", (0.5, 0), (70, 70), pos=(-80, 420)),
+            label("Score", "0", (0.5, 0), (200, 80), font=60, bold=True, pos=(60, 420), align=0, color=INK,
+                  id="score"),
+            label("BestCaption", "BEST TIME", (0.5, 0), (300, 44), font=30, pos=(-170, 495), color=GREY),
+            label("Best", " 00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(-170, 545), color=INK, id="best"),
+            label("CurrentCaption", "TIME LEFT", (0.5, 0), (300, 44), font=30, pos=(170, 495), color=GREY),
+            label("Current", "00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(170, 545), color=INK,
+                  id="current"),
+            button("Menu", (0.5, 1), (130, 110), GREY, pos=(-330, -40), pivot=(0.5, 1), sprite="home",
+                   click=[ok("Exit")], id="finishMenuButton"),
+            button("Garage", (0.5, 1), (130, 110), BLUE, pos=(-180, -40), pivot=(0.5, 1), sprite="garage",
+                   click=[ok("GARAJ")], id="finishGarage"),
+            button("Retry", (0.5, 1), (130, 110), ORANGE, pos=(-30, -40), pivot=(0.5, 1), sprite="retry",
+                   click=[ok("Retry")], id="finishRetry"),
+            button("Next", (0.5, 1), (300, 110), GREEN, pos=(225, -40), pivot=(0.5, 1), caption="NEXT",
+                   font=50, click=[ok("Continue")], id="finishNext"),
+        ]),
+    ])
+
+
+def failed_menu():
+    return panel("FailedMenu", (0.5, 0.5), (1920, 1080), SHADE, id="failed", active=False, layer=10, children=[
+        panel("Card", (0.5, 0.5), (800, 520), CARD, radius=40, children=[
+            label("Title", "LEVEL FAILED", (0.5, 0), (760, 100), font=80, bold=True, pos=(0, 80), color=RED),
+            label("Why", "Too many hits, or the clock ran out.", (0.5, 0), (760, 60), font=36, pos=(0, 170),
+                  color=GREY),
+            button("Menu", (0.5, 1), (150, 120), GREY, pos=(-230, -60), pivot=(0.5, 1), sprite="home",
+                   click=[ok("Exit")]),
+            button("Garage", (0.5, 1), (150, 120), BLUE, pos=(-60, -60), pivot=(0.5, 1), sprite="garage",
+                   click=[ok("GARAJ")]),
+            button("Retry", (0.5, 1), (260, 120), ORANGE, pos=(170, -60), pivot=(0.5, 1), caption="RETRY",
+                   click=[ok("Retry")], id="failedRetry"),
+        ]),
+    ])
+
+
+def pause_menu():
+    quality = [button(name, (0.5, 0), (170, 80), GREY, pos=(x, 470), caption=text, font=32, click=[ok(h)])
+               for name, text, h, x in (("Low", "LOW", "low", -190), ("Medium", "MEDIUM", "med", 0),
+                                        ("High", "HIGH", "highs", 190))]
+    return panel("PauseMenu", (0.5, 0.5), (1920, 1080), SHADE, id="pausePanel", active=False, layer=12, children=[
+        panel("Card", (0.5, 0.5), (760, 760), CARD, radius=40, children=[
+            label("Title", "PAUSED", (0.5, 0), (700, 100), font=80, bold=True, pos=(0, 80), color=INK),
+            button("Resume", (0.5, 0), (520, 110), GREEN, pos=(0, 210), caption="RESUME",
+                   click=[call(RIG, "resume", component="PauseMenu")]),
+            button("Restart", (0.5, 0), (250, 100), ORANGE, pos=(-135, 340), caption="RESTART", font=38,
+                   click=[call(RIG, "restart", component="PauseMenu")]),
+            button("Quit", (0.5, 0), (250, 100), GREY, pos=(135, 340), caption="MENU", font=38,
+                   click=[call(RIG, "quitToMenu", component="PauseMenu")]),
+            label("QualityCaption", "GRAPHICS", (0.5, 0), (400, 44), font=30, pos=(0, 415), color=GREY),
+            *quality,
+            label("DistanceCaption", "CHASE CAMERA DISTANCE", (0.5, 0), (500, 44), font=30, pos=(0, 545), color=GREY),
+            obj("Distance", comps=[comp("Slider", anchor=[0.5, 0], position=[0, 600], size=[520, 50], minValue=8,
+                                        maxValue=30, value=16, onValueChanged=[call("distance", "setvolume",
+                                                                                  component="kameraacisi")])]),
+            label("Keys", "W S drive  A D steer  SPACE brake  R reverse  C camera  Q horn  ESC pause",
+                  (0.5, 0), (720, 50), font=24, pos=(0, 680), color=GREY, id="keyboardHelp"),
+        ]),
+    ])
+
+
+def help_panel():
+    lines = ("Drive the truck into the yellow bay.", "Stop with the whole truck inside the lines",
+             "and hold still for four seconds.", "Every hit costs a star; four hits fail the yard.")
+    kids = [label("Title", "HOW TO PARK", (0.5, 0), (800, 80), font=60, bold=True, pos=(0, 60), color=INK)]
+    kids += [label("Line" + str(i), t, (0.5, 0), (820, 50), font=34, pos=(0, 150 + 58 * i), color=INK)
+             for i, t in enumerate(lines)]
+    kids.append(button("Close", (0.5, 1), (260, 96), GREEN, pos=(0, -40), pivot=(0.5, 1), caption="OK",
+                       click=[ok("ActiveHelper")]))
+    return panel("Helper", (0.5, 0.5), (900, 520), CARD, radius=40, id="helper", active=False, layer=11,
+                 children=kids)
+
+
+def hud(switchers):
+    return obj("Hud", comps=[comp("Widget", anchor=[0, 0], pivot=[0, 0], size=[1920, 1080], color=[0, 0, 0, 0])],
+               children=top_bar(switchers) + [countdown(), controls(), help_panel(), finish_menu(),
+                                                                       failed_menu(), pause_menu(),
+                                                                       label("Loading", "", (0.5, 0.9), (600, 80),
+                                                                             font=48, bold=True, id="loading",
+                                                                             layer=20)])
+
+
+def judge_refs():
+    """The judge's references into the shared screens, the same for every level."""
+    return {
+        "FinishMenu": "finish", "TimerCountMen": "timerPanel", "Controller": "controls", "FailedMenu": "failed",
+        "bir": "hit1", "iki": "hit2", "uc": "hit3", "dort": "hit4",
+        "CountDownText": "countdown", "CollistionCountText": "collisions", "FinishScoreText": "score",
+        "Helper": "helper", "AlarmSound": "hitSound", "star1": "star1", "star2": "star2", "star3": "star3",
+        "clipSucces": "success", "clipLost": "failure", "TimeDownMenu": "clockPanel", "bestTime": "best",
+        "currentTime": "current", "_text": "clock",
+    }
+
+
+def rig():
+    """The driving rig: on-screen and desktop controls, the horn and the pause menu."""
+    return obj("Rig", id=RIG, comps=[
+        comp("InputSystem", reverseImage="reverseImage", reverseOffSprite="reverse_off",
+             reverseOnSprite="reverse_on", steeringWheel="wheel", sWheel="wheelObj", arrowKeys="arrows"),
+        comp("DesktopControls"),
+        comp("AudioSource", playOnAwake=False),
+        comp("Horn", clips=["horn0", "horn1", "horn2", "horn3"]),
+        comp("PauseMenu", panel="pausePanel", pauseButton="pauseButton", keyboardHelp="keyboardHelp"),
+        comp("DragCamera"),
+    ])

@@ -1,0 +1,221 @@
+"""The yards, easiest first. Each function builds one level root.
+
+The curve: wide and forward first, then reverse, then tighter bays and parked cars, then a
+time limit, then trailers, then the random bay against the clock, and last the long reverse
+into the loading dock. Time limits are about twice the shipped replay's time, rounded up to
+the next half minute.
+"""
+
+from scene_json import comp, obj, renderer
+from yard import RIG, Level
+
+CAR_PAINTS = [[0.2, 0.42, 0.8, 1], [0.92, 0.92, 0.9, 1], [0.15, 0.16, 0.18, 1], [0.85, 0.7, 0.15, 1],
+              [0.3, 0.6, 0.35, 1], [0.75, 0.15, 0.18, 1], [0.55, 0.57, 0.62, 1]]
+
+
+def paint(i):
+    return CAR_PAINTS[i % len(CAR_PAINTS)]
+
+
+def scenery(lv, x0, z0, x1, z1, buildings=(), lamps=True):
+    """Trees along the sides of a yard, lamps on its edges, buildings where asked."""
+    lv.trees([(x0 - 7, z) for z in range(int(z0), int(z1), 11)] +
+             [(x1 + 7, z + 5) for z in range(int(z0), int(z1), 12)])
+    if lamps:
+        for z in range(int(z0) + 6, int(z1) - 2, 22):
+            lv.prop("lamp", x0 + 1.2, z, 90)
+            lv.prop("lamp", x1 - 1.2, z + 11, -90)
+    for kind, x, z, yaw in buildings:
+        lv.prop(kind, x, z, yaw)
+
+
+def level0():
+    lv = Level(0, "OPEN LOT", "Drive forward into the yellow bay.")
+    lv.set_judge(150)
+    lv.spawn(0, 0, 0)
+    lv.asphalt(-20, -12, 20, 50)
+    lv.add(lv.bay(0, 34, 0, "easy"))
+    for x in (-13, -6.5, 6.5, 13):
+        lv.lines(x, 34, 0, 5.5, 13)
+    lv.barriers(-16, 44, 16, 44)
+    lv.cameras((0, 34), 0, 13)
+    scenery(lv, -20, -12, 20, 50, [("warehouse", 0, 60, 180), ("office", -30, 20, 90)])
+    return lv
+
+
+def level1():
+    lv = Level(1, "BACK IT UP", "Reverse straight back between the cones.")
+    lv.set_judge(200)
+    lv.spawn(0, 0, 0)
+    lv.asphalt(-16, -44, 16, 12)
+    lv.add(lv.bay(0, -30, 0, "easy"))
+    for x in (-3.2, 3.2):
+        lv.cones(x, -6, x, -22, 4)
+    lv.barriers(-8, -40, 8, -40)
+    lv.cameras((0, -30), 0, 13, reverse=True)
+    scenery(lv, -16, -44, 16, 12, [("warehouse", 0, -52, 0), ("office", 26, -20, -90)])
+    return lv
+
+
+def level2():
+    lv = Level(2, "CAR PARK", "Pull in between the cars. They have alarms.")
+    lv.set_judge(250)
+    lv.spawn(-7, 0, 0)
+    lv.asphalt(-18, -10, 18, 48)
+    lv.add(lv.bay(0, 36, 0, "easy", width=4.6, length=12))
+    k = 0
+    for x in (-3.6, -6.8, -10.0, -13.2, 3.6, 6.8, 10.0, 13.2):
+        lv.lines(x, 39.25, 0, 3.0, 5.5)
+        if abs(x) != 10.0:
+            lv.car(x, 39.4, 0 if x < 0 else 180, paint(k))
+            k += 1
+    for z in (6, 13, 20):
+        lv.car(-12.5, z, 0, paint(k))
+        k += 1
+    for z in (10, 17):
+        lv.car(9.5, z, 180, paint(k))
+        k += 1
+    lv.stripe(-12.5, 13, 0, 2.6, 22, "BayLines")
+    lv.barriers(-16, 45.5, 16, 45.5)
+    lv.cameras((0, 36), 0, 12)
+    scenery(lv, -18, -10, 18, 48, [("office", 0, 56, 180), ("warehouse", 32, 18, -90)])
+    return lv
+
+
+def level3():
+    lv = Level(3, "CONE ALLEY", "Back into the tight bay in the next lane.")
+    lv.set_judge(300)
+    lv.spawn(0, 0, 0)
+    lv.asphalt(-16, -42, 14, 12)
+    bx, bz = -5.0, -28.0
+    lv.add(lv.bay(bx, bz, 0, "medium"))
+    hw, hl = 2.05 + 0.35, 5.5
+    for x in (bx - hw, bx + hw):
+        lv.cones(x, bz - hl, x, bz + hl, 2.2)
+    lv.cones(bx - hw + 1.2, bz - hl - 0.4, bx + hw - 1.2, bz - hl - 0.4, 1.2)
+    # The lane markings the reverse crosses.
+    for x in (-2.5, 2.5, -7.5):
+        lv.stripe(x, -14, 0, 0.15, 20)
+    lv.barriers(-12, -38, 2, -38)
+    lv.cameras((bx, bz), 0, 11, reverse=True)
+    scenery(lv, -16, -42, 14, 12, [("warehouse", -2, -50, 0), ("office", 24, -10, -90)])
+    return lv
+
+
+def level4():
+    lv = Level(4, "AGAINST THE CLOCK", "Round the corner and park before time runs out.")
+    # The replay parks it 17 s in: twice that, rounded up to the next half minute.
+    lv.set_judge(350, minutes=0, seconds=60)
+    lv.spawn(0, 0, 0)
+    lv.asphalt(-8, -10, 36, 52)
+    bx, bz = 26.0, 42.0
+    lv.add(lv.bay(bx, bz, 90, "medium"))
+    for z in (37.5, 46.5):
+        lv.lines(bx, z, 90, 4.1, 11)
+    # The block the route goes round.
+    lv.prop("warehouse", 20, 14, 0, scale=[1.1, 1, 1.3])
+    lv.barriers(6.5, -6, 6.5, 28)
+    lv.barriers(-6, 49, 32, 49)
+    lv.barriers(33.5, 33, 33.5, 50)
+    lv.cameras((bx, bz), 90, 11)
+    scenery(lv, -8, -10, 36, 52, [("office", -22, 30, 90)], lamps=False)
+    for z in (4, 24, 44):
+        lv.prop("lamp", -6.8, z, 90)
+    return lv
+
+
+def trailer_yard(lv, bay_pose, size, title_pose=None):
+    """Tractor in front of a parked trailer; the bay appears once the trailer is hitched."""
+    lv.spawn(0, 0, 0, RIG)
+    # Kingpin 2.5 m behind the fifth wheel: a short reverse hitches it.
+    lv.add(obj("HitchHere", id=lv.id("demo"), prefab="beacon", pos=[0, 0, -3.9]))
+    lv.add(obj("HitchRing", id=lv.id("ring"), pos=[0, 0.02, -3.9], scale=[2.6, 1, 2.6],
+               comps=[renderer("cylinder", "BayGlow", shadows=False)]))
+    lv.trailer(0, -8.7, 0, lv.id("demo"), lv.id("ring"))
+    x, z, yaw = bay_pose
+    bay = lv.bay(x, z, yaw, size, active=False, id=lv.id("bay"))
+    lv.add(bay)
+    lv.add(obj("Target", id=lv.id("target"), prefab="beacon", pos=[x, 0, z]))
+    lv.hitch_reveal(lv.id("bay"), lv.id("target"))
+
+
+def level5():
+    lv = Level(5, "HITCH UP", "Back under the trailer, then take it to the bay.")
+    lv.set_judge(450)
+    lv.asphalt(-16, -24, 22, 74)
+    trailer_yard(lv, (6, 52, 0), "easy")
+    for x in (-0.5, 12.5):
+        lv.lines(x, 52, 0, 5.6, 20.3)
+    lv.barriers(-10, 66, 20, 66)
+    lv.cameras((6, 52), 0, 20)
+    scenery(lv, -16, -24, 22, 74, [("warehouse", 2, 82, 180), ("office", -28, 30, 90)])
+    return lv
+
+
+def level6():
+    lv = Level(6, "TRAILER REVERSE", "Hitch the trailer and back it into the bay.")
+    lv.set_judge(550)
+    lv.asphalt(-16, -50, 16, 14)
+    trailer_yard(lv, (-5, -32, 0), "easy")
+    for x in (-11.5, 1.5):
+        lv.lines(x, -32, 0, 5.6, 20.3)
+    lv.barriers(-14, -45, 6, -45)
+    lv.cameras((-5, -32), 0, 20, reverse=True)
+    scenery(lv, -16, -50, 16, 14, [("warehouse", 0, -58, 0), ("office", 26, -10, -90)])
+    return lv
+
+
+def level7():
+    lv = Level(7, "WHICH BAY?", "The bay shows up in one of three spaces. Be quick.")
+    lv.set_judge(650, minutes=0, seconds=60)  # the replay: 15 s
+    lv.spawn(0, 0, 0)
+    lv.asphalt(-20, -10, 20, 50)
+    # The engine's random source picks the place; with the replay's seed it is the second.
+    places = [(0.0, 36.0), (-9.0, 36.0), (9.0, 36.0)]
+    spots = []
+    for i, (x, z) in enumerate(places):
+        lv.lines(x, z, 0, 4.6, 12)
+        spots.append(obj("Place%d" % i, id=lv.id("place%d" % i), pos=[x, 0, z]))
+    for s in spots:
+        lv.add(s)
+    bay = lv.bay(0, 36, 0, "easy", width=4.6, length=12, active=False, id=lv.id("bay"))
+    lv.add(bay)
+    lv.add(obj("Chooser", comps=[comp("geciktirpark", Spawnyerler=[s["id"] for s in spots], Vehicle=lv.id("bay"),
+                                      parkyer=lv.id("bay"))]))
+    k = 0
+    for x in (-15.4, -4.5, 4.5, 15.4):
+        lv.lines(x, 39.25, 0, 3.0, 5.5)
+        lv.car(x, 39.4, 0 if x < 0 else 180, paint(k + 2))
+        k += 1
+    for z in (8, 15):
+        lv.car(-16, z, 0, paint(k))
+        lv.car(16, z + 3, 180, paint(k + 1))
+        k += 2
+    lv.barriers(-18, 45.5, 18, 45.5)
+    lv.cameras((0, 36), 0, 26)
+    scenery(lv, -20, -10, 20, 50, [("warehouse", 0, 58, 180)])
+    return lv
+
+
+def level8():
+    lv = Level(8, "LOADING DOCK", "Back all the way down the alley to the dock.")
+    lv.set_judge(800, minutes=0, seconds=60)  # the replay: 21 s
+    lv.spawn(5, 0, 0)
+    lv.asphalt(-14, -58, 16, 16)
+    dock_z = -54.0
+    bz = dock_z + 5.5 + 0.35
+    lv.add(lv.bay(0, bz, 0, "medium"))
+    lv.prop("dock", 0, dock_z, 0)
+    for x in (-2.6, 2.6):
+        lv.wall(x, dock_z, x, -22)
+    lv.wall(-2.6, -22, -7, -22)
+    lv.wall(2.6, -22, 7, -22)
+    lv.prop("warehouse", -13, -38, 90, scale=[1.2, 1, 0.8])
+    lv.prop("warehouse", 13, -38, -90, scale=[1.2, 1, 0.8])
+    lv.barriers(-12, 14, 14, 14)
+    lv.cameras((0, bz), 0, 14, reverse=True)
+    scenery(lv, -14, -58, 16, 16, [("office", 28, 0, -90)], lamps=False)
+    return lv
+
+
+LEVELS = [level0, level1, level2, level3, level4, level5, level6, level7, level8]

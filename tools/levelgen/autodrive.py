@@ -19,8 +19,10 @@ When a yard or the truck physics changes, run it again and check the outcome lin
 import math
 import os
 import select
+import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True  # a tool run by hand: leave no caches in the tree
 
@@ -35,9 +37,12 @@ class Game:
     """haulbay headless with its console on a pipe; `inputs` keeps what the replay needs."""
 
     def __init__(self, header):
+        # The scripts name their data files relative to where they run: keep them out of
+        # the tree.
+        self.dir = tempfile.mkdtemp(prefix="autodrive-")
         self.p = subprocess.Popen(["stdbuf", "-oL", HAULBAY, "--headless", "--script", "/dev/stdin"],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                  text=True, bufsize=1)
+                                  text=True, bufsize=1, cwd=self.dir)
         self.inputs = []
         self.time = 0.0
         self.held = None
@@ -88,6 +93,7 @@ class Game:
         self.p.stdin.close()
         out = self.p.stdout.read()
         self.p.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
         return out
 
 

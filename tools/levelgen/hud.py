@@ -193,19 +193,19 @@ def finish_menu():
     """The level-complete card: stars for the collisions, the reward, the times, and the
     ways on (next level, retry, main menu, garage)."""
     return panel("FinishMenu", (0.5, 0.5), (1920, 1080), SHADE, id="finish", active=False, layer=10, children=[
-        panel("Card", (0.5, 0.5), (900, 760), CARD, radius=40, children=[
+        panel("Card", (0.5, 0.5), (900, 720), CARD, radius=40, children=[
             label("Title", "PARKED!", (0.5, 0), (800, 100), font=86, bold=True, pos=(0, 70), color=INK),
             stars_row("Empty", 3, [0.75, 0.77, 0.8, 1], 190, sprite="star_empty"),
             stars_row("OneStar", 1, GOLD, 190, active=False, id="star1"),
             stars_row("TwoStars", 2, GOLD, 190, active=False, id="star2"),
             stars_row("ThreeStars", 3, GOLD, 190, active=False, id="star3"),
-            image("Coin", "coin", (0.5, 0), (70, 70), pos=(-80, 420)),
-            label("Score", "0", (0.5, 0), (200, 80), font=60, bold=True, pos=(60, 420), align=0, color=INK,
+            image("Coin", "coin", (0.5, 0), (70, 70), pos=(-80, 350)),
+            label("Score", "0", (0.5, 0), (200, 80), font=60, bold=True, pos=(60, 350), align=0, color=INK,
                   id="score"),
-            label("BestCaption", "BEST TIME", (0.5, 0), (300, 44), font=30, pos=(-170, 495), color=GREY),
-            label("Best", " 00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(-170, 545), color=INK, id="best"),
-            label("CurrentCaption", "TIME LEFT", (0.5, 0), (300, 44), font=30, pos=(170, 495), color=GREY),
-            label("Current", "00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(170, 545), color=INK,
+            label("BestCaption", "BEST TIME", (0.5, 0), (300, 44), font=30, pos=(-170, 450), color=GREY),
+            label("Best", " 00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(-170, 500), color=INK, id="best"),
+            label("CurrentCaption", "TIME LEFT", (0.5, 0), (300, 44), font=30, pos=(170, 450), color=GREY),
+            label("Current", "00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(170, 500), color=INK,
                   id="current"),
             button("Menu", (0.5, 1), (130, 110), GREY, pos=(-330, -40), pivot=(0.5, 1), sprite="home",
                    click=[ok("Exit")], id="finishMenuButton"),

@@ -199,7 +199,8 @@ def level7():
 
 def level8():
     lv = Level(8, "LOADING DOCK", "Back all the way down the alley to the dock.")
-    lv.set_judge(800, minutes=0, seconds=60)  # the replay: 21 s
+    # The replay takes 21 s; a person backing 46 m between walls needs far more.
+    lv.set_judge(800, minutes=1, seconds=30)
     lv.spawn(5, 0, 0)
     lv.asphalt(-14, -58, 16, 16)
     dock_z = -54.0

@@ -52,10 +52,9 @@ void Recorder::hold(const std::string& path, bool down) {
 }
 
 void Recorder::press(const std::string& path) {
-    if (!active() || pressedThisFrame_) return; // `press` runs the frame; one per frame
-    flushFrames();
-    out_ << "press " << quoted(path) << "\n";
-    pressedThisFrame_ = true;
+    // `press` runs the frame, so it is written with the frame (after its frame time);
+    // one click per frame.
+    if (active() && pendingPress_.empty()) pendingPress_ = path;
 }
 
 void Recorder::frame(double dt) {
@@ -69,10 +68,13 @@ void Recorder::frame(double dt) {
         // The console's `scene` loads and runs the first frame, as the game did.
         out_ << "scene " << scene_ << "\n";
         firstFrame_ = false;
-    } else if (!pressedThisFrame_) {
+    } else if (!pendingPress_.empty()) {
+        flushFrames();
+        out_ << "press " << quoted(pendingPress_) << "\n";
+    } else {
         ++pendingFrames_;
     }
-    pressedThisFrame_ = false;
+    pendingPress_.clear();
 }
 
 void Recorder::close() {

@@ -24,7 +24,7 @@ class Recorder {
     std::ofstream out_;
     double dt_ = -1.0;
     long pendingFrames_ = 0;
-    bool pressedThisFrame_ = false;
+    std::string pendingPress_;
     bool firstFrame_ = true;
     std::string scene_;
 };

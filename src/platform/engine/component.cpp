@@ -59,6 +59,7 @@ void Component::destroy() {
     if (active_) {
         active_ = false;
         onDisable();
+        if (destroyed_) return; // onDisable destroyed it (or its object): already done
     }
     destroyed_ = true;
     stopAllRoutines();

@@ -232,7 +232,13 @@ void registerEngineCommands(Console& console) {
     Engine* e = &console.engine();
     c->add("seed", [e](const CommandArgs& a, std::ostream&) {
         a.require(2, "seed N");
-        e->random().setSeed(static_cast<uint64_t>(a.numberAt(1)));
+        // Parsed as a whole number: a double cast to an unsigned is undefined for -1 or 1e30.
+        const std::string& s = a[1];
+        uint64_t seed = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+        if (ec != std::errc() || p != s.data() + s.size())
+            throw CommandError("not a seed (a whole number, 0 or more): '" + s + "'");
+        e->random().setSeed(seed);
     });
     c->add("dt", [c](const CommandArgs& a, std::ostream&) {
         a.require(2, "dt SECONDS");

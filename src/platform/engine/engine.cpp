@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <regex>
 
 #include "platform/engine/console.hpp"
@@ -86,6 +87,12 @@ void Engine::startPending() {
 }
 
 void Engine::runFrame(double dt) {
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+    };
+    std::optional<InFrame> inFrame(std::in_place, inFrame_);
     ++frame_;
     deltaTime_ = static_cast<float>(dt * timeScale_);
     time_ += dt * timeScale_; // summed in double so that long runs keep exact time
@@ -116,6 +123,7 @@ void Engine::runFrame(double dt) {
 
     if (scene_) scene_->collectGarbage();
     for (auto& hook : frameHooks_) hook();
+    inFrame.reset();
     if (!pendingScene_.empty()) {
         std::string name;
         name.swap(pendingScene_);
@@ -131,11 +139,19 @@ bool Engine::loadSceneNow(const std::string& name, std::string* error) {
         if (error) *error = "bad scene name '" + name + "': use letters, digits, '_' and '-' only";
         return false;
     }
+    if (inFrame_) {
+        loadScene(name);
+        return true;
+    }
     return loadSceneFile(assetDir / "scenes" / (name + ".json"), name, error);
 }
 
 bool Engine::loadSceneFile(const std::filesystem::path& file, const std::string& name,
                            std::string* error) {
+    if (inFrame_) {
+        if (error) *error = "a scene file cannot be loaded in the middle of a frame";
+        return false;
+    }
     for (auto& hook : loadHooks_) hook(name);
     SceneLoader loader(assetDir);
     std::string why;

@@ -65,7 +65,8 @@ class Engine {
     Scene* scene() { return scene_.get(); }
     const std::string& activeSceneName() const;
     // Loads at once, outside the frame. On failure the current scene stays and
-    // `error` says why.
+    // `error` says why. Asked for during a frame, it becomes a loadScene: replacing
+    // the scene mid-frame would free the objects whose calls are running.
     bool loadSceneNow(const std::string& name, std::string* error = nullptr);
     bool loadSceneFile(const std::filesystem::path& file, const std::string& name,
                        std::string* error = nullptr);
@@ -113,6 +114,7 @@ class Engine {
     std::vector<std::function<void()>> frameHooks_;
     std::vector<std::function<void(const std::string&)>> loadHooks_;
     bool quitRequested_ = false;
+    bool inFrame_ = false;
     Engine* previous_ = nullptr;
 };
 

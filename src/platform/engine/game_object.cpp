@@ -29,6 +29,8 @@ void GameObject::refreshHierarchy() {
         for (auto& r : comps) {
             Component* c = r.get();
             if (!c) continue;
+            // A call flipped it back: that nested refresh made the calls.
+            if (now != activeInHierarchy_) break;
             if (now) c->runAwake();
             else engine().routines().cancel(c); // a hidden object's routines end
             if (r) c->refreshActive();
@@ -93,6 +95,7 @@ void GameObject::destroy() {
     for (Transform* t : transform_.children()) kids.emplace_back(&t->gameObject());
     for (auto& k : kids)
         if (k) k->destroy();
+    if (destroyed_) return; // a child's call destroyed this object already
 
     std::vector<Ref<Component>> comps;
     for (auto& c : components_) comps.emplace_back(c.get());
@@ -101,15 +104,25 @@ void GameObject::destroy() {
             c->active_ = false;
             c->onDisable();
         }
+    if (destroyed_) return; // an onDisable destroyed this object already
     destroyed_ = true;
     activeInHierarchy_ = false;
-    for (auto& c : components_) {
+    // Raw snapshot: an onDestroy may destroy a sibling, which leaves components_ (its
+    // memory stays until frame end).
+    std::vector<Component*> dying;
+    for (auto& c : components_) dying.push_back(c.get());
+    for (Component* c : dying) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
-        if (Engine::current()) engine().routines().cancel(c.get());
+        if (Engine::current()) engine().routines().cancel(c);
         if (c->awoken_) c->onDestroy();
         c->retire();
     }
+    // Children that a call created under this object go with it, not dangle from it.
+    std::vector<Ref<GameObject>> late;
+    for (Transform* t : transform_.children()) late.emplace_back(&t->gameObject());
+    for (auto& k : late)
+        if (k) k->destroy();
     retire();
     if (transform_.parent()) {
         transform_.parent()->gameObject().scene_->markOrderDirty();

@@ -57,6 +57,7 @@ void RoutineScheduler::resume(Entry& e) {
 
 void RoutineScheduler::resumeDue(double now, uint64_t frame) {
     const size_t n = entries_.size(); // routines started during this pass wait for the next
+    ++passDepth_;
     for (size_t i = 0; i < n; ++i) {
         Entry& e = *entries_[i];
         if (e.cancelled || e.handle.done()) continue;
@@ -71,17 +72,20 @@ void RoutineScheduler::resumeDue(double now, uint64_t frame) {
         }
         if (due) resume(e);
     }
+    --passDepth_;
     sweep();
 }
 
 void RoutineScheduler::resumeEndOfFrame(uint64_t frame) {
     const size_t n = entries_.size();
+    ++passDepth_;
     for (size_t i = 0; i < n; ++i) {
         Entry& e = *entries_[i];
         if (e.cancelled || e.handle.done()) continue;
         auto& p = e.handle.promise();
         if (p.kind == WaitKind::EndOfFrame && p.suspendedFrame <= frame) resume(e);
     }
+    --passDepth_;
     sweep();
 }
 
@@ -103,6 +107,7 @@ size_t RoutineScheduler::count() const {
 }
 
 void RoutineScheduler::sweep() {
+    if (passDepth_ > 0) return;
     // A routine that cancels itself is freed once it has suspended again.
     auto finished = [](const std::unique_ptr<Entry>& e) {
         return !e->running && (e->cancelled || e->handle.done());

@@ -129,6 +129,9 @@ class RoutineScheduler {
     void sweep();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    // While a pass walks entries_ by index nothing may be erased from it: a routine
+    // that stops other routines or hides objects only marks them; the pass sweeps.
+    int passDepth_ = 0;
 };
 
 } // namespace hb

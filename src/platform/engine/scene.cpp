@@ -147,12 +147,15 @@ void Scene::goLive() {
 }
 
 void Scene::shutDown() {
-    if (live_) {
+    // No longer live before the first call: what an onDisable or onDestroy creates or
+    // shows now gets no awake, so it needs no onDestroy when the memory goes.
+    const bool wasLive = live_;
+    live_ = false;
+    if (wasLive) {
         std::vector<Ref<GameObject>> rs(roots_.begin(), roots_.end());
         for (auto& r : rs)
             if (r) r->destroy();
     }
-    live_ = false;
     collectGarbage();
 }
 

@@ -53,6 +53,9 @@ class Scene {
     Component* findComponentOfType(const TypeInfo& type);
 
     void registerId(const std::string& id, Object* o) { ids_[id] = Ref<Object>(o); }
+    // Numbers prefab instances that have no id of their own, for the whole life of the
+    // scene: every loader that adds to it keeps the instances' ids apart.
+    int nextPrefabInstance() { return ++prefabInstances_; }
 
     // Lifecycle: the loader builds a scene off-line, then the engine makes it live
     // (awake and onEnable in scene order) or throws it away without any calls.
@@ -77,6 +80,7 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     bool orderDirty_ = true;
+    int prefabInstances_ = 0;
     std::vector<GameObject*> order_;
     std::vector<Component*> componentOrder_;
     std::vector<Component*> fixedOrder_, updateOrder_, lateOrder_;

@@ -71,7 +71,6 @@ struct SceneLoader::Impl {
     std::deque<Scope> scopes;
     std::vector<PendingFields> pending;
     std::vector<std::pair<Ref<GameObject>, bool>> shownFlags;
-    int instanceCounter = 0;
     std::vector<Ref<GameObject>> created; // to take back a failed instantiate
 
     const json& prefab(const std::string& name, const std::string& file, const std::string& path) {
@@ -179,8 +178,9 @@ struct SceneLoader::Impl {
                 fault(file, path + "/prefab", "prefabs nest too deep (does a prefab contain itself?)");
             const std::string name = str(j, "prefab", file, path);
             const json& pj = prefab(name, file, path + "/prefab");
-            std::string prefix = j.contains("id") ? scope->key(str(j, "id", file, path))
-                                                  : name + "@" + std::to_string(++instanceCounter);
+            std::string prefix =
+                j.contains("id") ? scope->key(str(j, "id", file, path))
+                                 : name + "@" + std::to_string(scene.nextPrefabInstance());
             scopes.push_back({prefix, scope});
             const Scope* inner = &scopes.back();
             const std::string pfile = (assetDir / "prefabs" / (name + ".json")).string();

@@ -56,6 +56,8 @@ void Transform::detachFromParent() {
 }
 
 bool Transform::setParent(Transform* parent, bool keepWorld) {
+    // A destroyed object's memory goes at frame end: nothing may hang from it.
+    if (owner_.destroyed() || (parent && parent->owner_.destroyed())) return false;
     for (Transform* p = parent; p; p = p->parent_)
         if (p == this) return false;
     if (parent == parent_) return true;

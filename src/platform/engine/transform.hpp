@@ -25,7 +25,8 @@ class Transform {
     Transform* parent() const { return parent_; }
     const std::vector<Transform*>& children() const { return children_; }
     Transform& root();
-    // Keeps the world pose unless keepWorld is false. Refuses cycles and returns false.
+    // Keeps the world pose unless keepWorld is false. Refuses cycles and destroyed
+    // objects and returns false.
     bool setParent(Transform* parent, bool keepWorld = true);
     Transform* find(std::string_view childName) const;
     int siblingIndex() const;

@@ -52,6 +52,8 @@ TEST_F(ConsoleTest, BadLinesExitTwoAndFailedExpectationsExitOne) {
                    Case{"scene refs\nset /A Probe.count many\n", 2,
                         "error: line 2: expected an integer, got 'many'\n"},
                    Case{"frames lots\n", 2, "error: line 1: not an integer: 'lots'\n"},
+                   Case{"seed -1\n", 2,
+                        "error: line 1: not a seed (a whole number, 0 or more): '-1'\n"},
                    Case{"scene ../../etc\n", 2,
                         "error: line 1: bad scene name '../../etc': use letters, digits, '_' and '-' only\n"},
                    Case{"scene refs\n# a comment\n\nexpect /A Probe.count 3\n", 1,

@@ -1,11 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine_fixture.hpp"
 
 namespace hb::test {
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// A probe whose calls can do something to the scene, as game components do.
+class Hooked : public Probe {
+  public:
+    std::function<void(Hooked&)> whenEnabled, whenDisabled, whenDestroyed, whenUpdated;
+    static void describe(Schema<Hooked>&) {}
+    void update() override {
+        Probe::update();
+        if (whenUpdated) whenUpdated(*this);
+    }
+    void onEnable() override {
+        Probe::onEnable();
+        if (whenEnabled) whenEnabled(*this);
+    }
+    void onDisable() override {
+        Probe::onDisable();
+        if (whenDisabled) whenDisabled(*this);
+    }
+    void onDestroy() override {
+        Probe::onDestroy();
+        if (whenDestroyed) whenDestroyed(*this);
+    }
+};
 
 class Lifecycle : public EngineTest {};
 
@@ -88,6 +113,99 @@ TEST_F(Lifecycle, RequestedLoadHappensAtFrameEnd) {
     engine.reloadScene();
     frames(1);
     EXPECT_EQ(engine.activeSceneName(), "empty");
+}
+
+// Calls that destroy, hide or create while the engine is already destroying or
+// showing: every component still gets each call once, and nothing dangles.
+TEST_F(Lifecycle, CallsThatChangeTheSceneWhileItIsChanging) {
+    TypeRegistry::instance().add<Hooked>("Hooked");
+    load("empty");
+    Scene& s = *engine.scene();
+    auto hooked = [&](GameObject* g, const char* label) {
+        auto* h = g->addComponent<Hooked>();
+        h->label = label;
+        return h;
+    };
+    frames(1);
+
+    // onDisable destroys the component's own object, or the component itself.
+    for (bool wholeObject : {true, false}) {
+        SCOPED_TRACE(wholeObject ? "object" : "component");
+        Hooked* h = hooked(s.createObject("X"), "h");
+        h->whenDisabled = [wholeObject](Hooked& self) {
+            if (wholeObject) self.gameObject().destroy();
+            else self.destroy();
+        };
+        calls().clear();
+        h->destroy();
+        EXPECT_EQ(calls(), (Calls{"h:onDisable", "h:onDestroy"}));
+        frames(1);
+    }
+
+    // A child's onDisable destroys its parent, which is being destroyed already.
+    GameObject* parent = s.createObject("P");
+    GameObject* child = s.createObject("C", parent);
+    hooked(parent, "p");
+    hooked(child, "c")->whenDisabled = [parent](Hooked&) { parent->destroy(); };
+    calls().clear();
+    parent->destroy();
+    EXPECT_EQ(calls(), (Calls{"c:onDisable", "c:onDestroy", "p:onDisable", "p:onDestroy"}));
+    frames(1);
+
+    // An onDestroy destroys a later sibling; an onDisable hangs a new child on the dying object.
+    GameObject* g = s.createObject("G");
+    Hooked* first = hooked(g, "first");
+    Ref<Hooked> second(hooked(g, "second"));
+    Ref<GameObject> orphan;
+    first->whenDestroyed = [second](Hooked&) { second->destroy(); };
+    first->whenDisabled = [&](Hooked& self) {
+        orphan = s.createObject("Orphan", &self.gameObject());
+    };
+    calls().clear();
+    g->destroy();
+    EXPECT_EQ(calls(),
+              (Calls{"first:onDisable", "second:onDisable", "first:onDestroy", "second:onDestroy"}));
+    EXPECT_FALSE(orphan) << "a child created on a dying object goes with it";
+    frames(1);
+    EXPECT_EQ(s.findByName("Orphan"), nullptr);
+
+    // Reparenting onto a destroyed object is refused.
+    GameObject* doomed = s.createObject("Doomed");
+    GameObject* mover = s.createObject("Mover");
+    doomed->destroy();
+    EXPECT_FALSE(mover->transform().setParent(&doomed->transform()));
+    frames(1);
+    EXPECT_EQ(mover->transform().parent(), nullptr);
+
+    // The first component's onEnable hides the object again: the second is never woken.
+    GameObject* flicker = s.createObject("F");
+    flicker->setActive(false);
+    hooked(flicker, "f1")->whenEnabled = [](Hooked& self) { self.gameObject().setActive(false); };
+    hooked(flicker, "f2");
+    calls().clear();
+    flicker->setActive(true);
+    EXPECT_EQ(calls(), (Calls{"f1:awake", "f1:onEnable", "f1:onDisable"}));
+}
+
+TEST_F(Lifecycle, ALoadAskedForAtOnceDuringAFrameWaitsForItsEnd) {
+    TypeRegistry::instance().add<Hooked>("Hooked");
+    load("refs");
+    auto* h = path("/A")->addComponent<Hooked>();
+    h->label = "h";
+    h->whenUpdated = [this](Hooked&) {
+        std::string error;
+        EXPECT_TRUE(engine.loadSceneNow("empty", &error)) << error;
+        EXPECT_EQ(engine.activeSceneName(), "refs") << "the frame's objects are still in use";
+    };
+    // What the old scene's onDestroy builds goes with it and never wakes.
+    h->whenDestroyed = [](Hooked& self) {
+        self.gameObject().scene().createObject("Ghost")->addComponent<Probe>()->label = "ghost";
+    };
+    calls().clear();
+    frames(1);
+    EXPECT_EQ(engine.activeSceneName(), "empty");
+    EXPECT_EQ(calls(), (Calls{"a:start", "b:start", "h:start", "a:onDisable", "h:onDisable",
+                              "a:onDestroy", "h:onDestroy", "b:onDisable", "b:onDestroy"}));
 }
 
 TEST_F(Lifecycle, ComponentsAddedAtRunTimeStartNextFrame) {

@@ -42,6 +42,26 @@ class Sequencer : public Component {
         co_await endOfFrame();
         ++steps;
     }
+    Ref<Sequencer> victim;
+    Routine stopsVictim() {
+        co_await nextFrame();
+        victim->stopAllRoutines();
+        ++steps;
+    }
+    Routine hidesOwnObject() {
+        co_await nextFrame();
+        gameObject().setActive(false);
+        ++steps; // the routine ends at its next wait
+        co_await nextFrame();
+        ++steps;
+    }
+    Routine destroysItself() {
+        co_await endOfFrame();
+        destroy();
+        ++steps; // the memory lives until the frame ends
+        co_await nextFrame();
+        ++steps;
+    }
     Routine selfCancelling() {
         Guard g{&guardsDestroyed};
         co_await nextFrame();
@@ -128,6 +148,36 @@ TEST_F(Routines, EndWhenHiddenOrDestroyedButNotWhenDisabled) {
     seq->destroy();
     EXPECT_EQ(seq->guardsDestroyed, 1);
     EXPECT_EQ(engine.routines().count(), 0u);
+}
+
+// Each routine here ends other routines in the middle of a pass, while later ones
+// are still waiting for their turn in the same pass.
+TEST_F(Routines, StopHideAndDestroyFromInsideAPass) {
+    Scene& s = *engine.scene();
+    auto* a = s.createObject("A")->addComponent<Sequencer>();
+    auto* b = s.createObject("B")->addComponent<Sequencer>();
+    a->victim = b;
+    a->startRoutine(a->stopsVictim());
+    for (int i = 0; i < 3; ++i) b->startRoutine(b->frameByFrame());
+    frames(2);
+    EXPECT_EQ(a->steps, 1);
+    EXPECT_EQ(b->steps, 0) << "stopped in the pass before their turn came";
+    EXPECT_EQ(engine.routines().count(), 0u);
+
+    a->startRoutine(a->hidesOwnObject());
+    a->startRoutine(a->frameByFrame());
+    b->startRoutine(b->frameByFrame());
+    frames(3);
+    EXPECT_EQ(a->steps, 2) << "hiding ends both of A's routines";
+    EXPECT_EQ(b->steps, 3) << "B's routine resumed in every frame";
+
+    Ref<Sequencer> c(s.createObject("C")->addComponent<Sequencer>());
+    c->startRoutine(c->destroysItself());
+    c->startRoutine(c->frameByFrame());
+    frames(2);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(b->steps, 5);
+    EXPECT_EQ(engine.routines().count(), 1u);
 }
 
 TEST_F(Routines, TimeAndRandomAreRepeatable) {

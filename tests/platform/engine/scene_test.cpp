@@ -72,6 +72,13 @@ TEST_F(Scenes, PrefabInstancesKeepTheirIdsApart) {
     ASSERT_NE(extra, nullptr) << error;
     EXPECT_EQ(extra->getComponent<Probe>()->peer.get(), extra->getComponent<Probe>());
     EXPECT_EQ(calls().back(), "cone:onEnable");
+
+    // Each spawner uses a loader of its own; their instances must not share ids.
+    SceneLoader another(engine.assetDir);
+    GameObject* second = another.instantiate(*engine.scene(), "cone", nullptr, error);
+    ASSERT_NE(second, nullptr) << error;
+    EXPECT_EQ(second->getComponent<Probe>()->peer.get(), second->getComponent<Probe>());
+    EXPECT_EQ(extra->getComponent<Probe>()->peer.get(), extra->getComponent<Probe>());
 }
 
 struct BadScene {

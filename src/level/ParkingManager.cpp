@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/kit/sensors/clock_step.hpp"
+#include "platform/kit/sensors/stored_count.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/widgets.hpp"
 
@@ -139,8 +140,7 @@ void ParkingManager::TimeFailed() {
     timedOut_ = true;
     playClip(clipLost);
     show(FailedMenu, "FailedMenu", true);
-    PrefsStore& prefs = PrefsStore::Get();
-    prefs.WriteInt(keys::TotalFailed, prefs.ReadInt(keys::TotalFailed) + 1);
+    addToStoredInt(keys::TotalFailed, 1);
     show(TimerCountMen, "TimerCountMen", false);
     showCountDown(false);
     setText(_text, "_text", "00:00");
@@ -161,8 +161,7 @@ void ParkingManager::finishx() {
 }
 
 void ParkingManager::levelbasarili() {
-    PrefsStore& prefs = PrefsStore::Get();
-    prefs.WriteInt(keys::TruckLevelID, prefs.ReadInt(keys::TruckLevelID) + 1);
+    addToStoredInt(keys::TruckLevelID, 1);
     engine().reloadScene();
 }
 

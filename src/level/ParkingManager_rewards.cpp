@@ -46,8 +46,8 @@ void ParkingManager::completeLevel() {
     addInt(keys::TotalPassed, 1);
     const int level = prefs.ReadInt(keys::TruckLevelID);
     const int open = prefs.ReadInt(keys::TruckLevelNum);
-    if (level + 1 == open) {
-        prefs.WriteInt(keys::TruckLevelNum, open + 1);
+    if (static_cast<long long>(level) + 1 == open) {
+        addInt(keys::TruckLevelNum, 1);
         addInt(keys::PassedLevels, 1);
     }
 

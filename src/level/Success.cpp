@@ -4,6 +4,7 @@
 #include "core/prefs_keys.hpp"
 #include "level/ParkingManager.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/kit/sensors/stored_count.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/ui/widgets.hpp"
 
@@ -37,11 +38,10 @@ Routine Success::findManager() {
 // No bounds are checked here: the level set-up decides what an index outside the list
 // shows.
 void Success::moveLevels(int by) {
-    PrefsStore& prefs = PrefsStore::Get();
-    prefs.WriteInt(keys::TruckLevelID, prefs.ReadInt(keys::TruckLevelID) + by);
-    prefs.WriteInt(keys::TruckLevelNum, prefs.ReadInt(keys::TruckLevelNum) + by);
+    addToStoredInt(keys::TruckLevelID, by);
+    addToStoredInt(keys::TruckLevelNum, by);
     engine().reloadScene();
-    logLine("levelsuan" + std::to_string(prefs.ReadInt(keys::TruckLevelNum)));
+    logLine("levelsuan" + std::to_string(PrefsStore::Get().ReadInt(keys::TruckLevelNum)));
 }
 
 void Success::Continue() {

@@ -1,5 +1,7 @@
 // Obstacles counting the truck's hits: cooling, the fine, the car alarm and the failing
 // fourth collision.
+#include <climits>
+
 #include "core/prefs_keys.hpp"
 #include "judge_fixture.hpp"
 #include "platform/kit/sensors/parked_car_collision_counter.hpp"
@@ -113,6 +115,17 @@ TEST_F(CollisionCounterTest, TheFourthCollisionFailsTheLevel) {
     EXPECT_EQ(readInt(keys::TotalFailed), 1);
     EXPECT_EQ(readInt(keys::TotalPassed), 0);
     EXPECT_FALSE(shown("/Level/FinishMenu"));
+}
+
+// Counters of a damaged save already at the top stay there rather than wrapping round.
+TEST_F(CollisionCounterTest, StatisticsAtTheTopOfTheirRangeStayThere) {
+    prefs().WriteInt(keys::TotalCollisions, INT_MAX);
+    prefs().WriteInt(keys::TotalFailed, INT_MAX);
+    judge()->CollisionCount = 3;
+    hit("/Cone1");
+    EXPECT_EQ(judge(), nullptr) << "the fourth collision failed the level";
+    EXPECT_EQ(readInt(keys::TotalCollisions), INT_MAX);
+    EXPECT_EQ(readInt(keys::TotalFailed), INT_MAX);
 }
 
 } // namespace

@@ -192,6 +192,25 @@ TEST_F(CompletionTest, ARewardAtTheTopOfTheBalanceDoesNotWrapRound) {
     EXPECT_EQ(readInt(keys::Coins), INT_MAX);
 }
 
+// A damaged save can hold counters at the top of their range; completing a level must
+// neither wrap them round nor trip over the arithmetic.
+TEST_F(CompletionTest, CountersAtTheTopOfTheirRangeStayThere) {
+    prefs().WriteInt(keys::TruckLevelID, INT_MAX);
+    prefs().WriteInt(keys::TruckLevelNum, INT_MAX);
+    prefs().WriteInt(keys::TotalPassed, INT_MAX);
+    load("judge");
+    complete();
+    EXPECT_EQ(readInt(keys::TruckLevelNum), INT_MAX);
+    EXPECT_EQ(readInt(keys::TotalPassed), INT_MAX);
+    EXPECT_EQ(readInt(keys::PassedLevels), 0);
+}
+
+TEST_F(CompletionTest, AnOutlandishStoredBestTimeStillReadsAsDigits) {
+    prefs().WriteFloat("TruckSeconds0", 3.0e9f);
+    load("judge");
+    EXPECT_EQ(judge()->ReadBestTime().find('-'), std::string::npos) << judge()->ReadBestTime();
+}
+
 TEST_F(CompletionTest, ReadBestTimeWithoutAStoredTime) {
     load("judge");
     EXPECT_EQ(judge()->ReadBestTime(), " 00:00");

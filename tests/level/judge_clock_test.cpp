@@ -1,5 +1,7 @@
 // The judge's time limit: the clock label, its roll-over, the time-out and the five
 // minutes that surever adds.
+#include <climits>
+
 #include "core/prefs_keys.hpp"
 #include "judge_fixture.hpp"
 
@@ -87,6 +89,14 @@ TEST_F(JudgeClockTest, TimeFailedFromOutsideCountsOncePerTimeOut) {
     judge()->surever();
     judge()->TimeFailed();
     EXPECT_EQ(readInt(keys::TotalFailed), 2);
+}
+
+TEST_F(JudgeClockTest, ATimeOutOnAFailureCountAtTheTopKeepsIt) {
+    prefs().WriteInt(keys::TotalFailed, INT_MAX);
+    load("judge_timed");
+    frames(1);
+    judge()->TimeFailed();
+    EXPECT_EQ(readInt(keys::TotalFailed), INT_MAX);
 }
 
 TEST_F(JudgeClockTest, SureverAddsFiveMinutesAndTheClockGoesOn) {

@@ -1,4 +1,6 @@
 // The finish and failure menus' buttons.
+#include <climits>
+
 #include "core/prefs_keys.hpp"
 #include "judge_fixture.hpp"
 #include "level/Success.hpp"
@@ -46,11 +48,13 @@ TEST_P(LevelAdvanceTest, MovesBothStoredValuesAndReloads) {
     EXPECT_TRUE(logged("levelsuan" + std::to_string(c.openAfter)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, LevelAdvanceTest,
-                         ::testing::Values(AdvanceCase{"Next", 0, 6, 1, 7},
-                                           AdvanceCase{"Next", 11, 12, 12, 13},
-                                           AdvanceCase{"Back10", 12, 14, 2, 4},
-                                           AdvanceCase{"Back10", 3, 4, -7, -6}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LevelAdvanceTest,
+    ::testing::Values(AdvanceCase{"Next", 0, 6, 1, 7}, AdvanceCase{"Next", 11, 12, 12, 13},
+                      AdvanceCase{"Back10", 12, 14, 2, 4}, AdvanceCase{"Back10", 3, 4, -7, -6},
+                      // A damaged save at the ends of the range.
+                      AdvanceCase{"Next", INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                      AdvanceCase{"Back10", INT_MIN + 3, INT_MIN + 3, INT_MIN, INT_MIN}));
 
 TEST_F(SuccessTest, FinishingTheLastOpenLevelThenContinuing) {
     levels(0, 1); // a first run

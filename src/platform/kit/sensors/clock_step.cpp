@@ -1,5 +1,6 @@
 #include "platform/kit/sensors/clock_step.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,7 +14,8 @@ std::string clockMinutesText(float minutes, bool zeroPrefix) {
 }
 
 std::string clockSecondsText(float seconds, bool zeroPrefix) {
-    const float shown = seconds > 0.0f ? seconds : 0.0f;
+    // Clamped so that an outlandish stored time cannot overflow the whole-second count.
+    const float shown = std::clamp(seconds > 0.0f ? seconds : 0.0f, 0.0f, 2147483520.0f);
     const std::string text = std::to_string(static_cast<int>(std::floor(shown)));
     return zeroPrefix && seconds < 10.0f ? "0" + text : text;
 }

@@ -1,10 +1,10 @@
 #include "platform/kit/sensors/collision_counter.hpp"
 
-#include "core/PrefsStore.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/kit/sensors/freeze_body.hpp"
+#include "platform/kit/sensors/stored_count.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/ui/widgets.hpp"
 
@@ -28,8 +28,7 @@ void CollisionCounter::onCollisionEnter(Collision& collision) {
 
     int& count = judge->collisionCount();
     ++count;
-    PrefsStore& prefs = PrefsStore::Get();
-    prefs.WriteInt(keys::TotalCollisions, prefs.ReadInt(keys::TotalCollisions) + 1);
+    addToStoredInt(keys::TotalCollisions, 1);
     chargeHit();
     if (AudioSource* alarm = judge->alarmSound())
         alarm->play();
@@ -56,8 +55,7 @@ void CollisionCounter::failLevel(ParkingJudge& judge) {
     if (GameObject* controls = judge.controls())
         controls->setActive(false);
     freezeTaggedBody(gameObject().scene(), "Player");
-    PrefsStore& prefs = PrefsStore::Get();
-    prefs.WriteInt(keys::TotalFailed, prefs.ReadInt(keys::TotalFailed) + 1);
+    addToStoredInt(keys::TotalFailed, 1);
     judge.destroy();
 }
 

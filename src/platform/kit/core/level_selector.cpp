@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -59,7 +60,10 @@ std::string LevelSelector::bestTimeText(int level) {
     const PrefsStore& p = PrefsStore::Get();
     const float m = p.ReadFloat(prefsKey(keys::TruckMinutes, level));
     const float s = p.ReadFloat(prefsKey(keys::TruckSeconds, level));
-    if (!std::isfinite(m) || !std::isfinite(s) || m < 0.0f || s < 0.0f)
+    // Stored floats are not checked on reading; a value no int can hold is no time either.
+    constexpr float kTooLong = static_cast<float>(std::numeric_limits<int>::max());
+    if (!std::isfinite(m) || !std::isfinite(s) || m < 0.0f || s < 0.0f || m >= kTooLong ||
+        s >= kTooLong)
         return "";
     return fmt::format("{}:{:02}", static_cast<int>(m), static_cast<int>(s));
 }

@@ -65,7 +65,9 @@ void SteeringWheel::pointerMove(int fingerId, glm::vec2 windowPos, glm::vec2 win
     if (fingerId != fingerId_)
         return;
     const float a = pointerAngle(windowPos, windowSize);
-    angle_ = std::clamp(angle_ + wrapDelta(a - lastPointerAngle_), -maxAngle, maxAngle);
+    // A negative limit from scene data would give clamp bounds in the wrong order.
+    const float limit = std::max(maxAngle, 0.0f);
+    angle_ = std::clamp(angle_ + wrapDelta(a - lastPointerAngle_), -limit, limit);
     lastPointerAngle_ = a;
 }
 

@@ -47,6 +47,20 @@ TEST_F(LevelSelectorTest, ButtonsShowOpenLevelsStarsAndBestTimes) {
     }
 }
 
+TEST_F(LevelSelectorTest, ABestTimeNoClockCouldShowIsLeftBlank) {
+    struct Case {
+        float minutes, seconds;
+        const char* text;
+    } cases[] = {{2.0f, 7.9f, "2:07"}, {3e9f, 5.0f, ""}, {2.0f, 1e20f, ""}, {-1.0f, 5.0f, ""}};
+    prefs().WriteInt("Star0", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        prefs().WriteFloat("TruckMinutes0", c.minutes);
+        prefs().WriteFloat("TruckSeconds0", c.seconds);
+        EXPECT_EQ(LevelSelector::bestTimeText(0), c.text);
+    }
+}
+
 TEST_F(LevelSelectorTest, PressingAnOpenLevelWritesItAndLoadsTheLevelScene) {
     prefs().WriteInt("TruckLevelNum", 3);
     load("selector_listed");

@@ -5,7 +5,7 @@
 #include "platform/audio/sound_clip.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/kit/sensors/kit_wallet.hpp"
-#include "platform/kit/sensors/missing_refs.hpp"
+#include "platform/engine/missing_refs.hpp"
 
 namespace hb {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/routine.hpp"
 #include "platform/kit/core/input_type.hpp"
-#include "platform/kit/sensors/missing_refs.hpp"
+#include "platform/engine/missing_refs.hpp"
 
 namespace hb {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "level/TriggerType.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/kit/sensors/missing_refs.hpp"
+#include "platform/engine/missing_refs.hpp"
 
 namespace hb {
 

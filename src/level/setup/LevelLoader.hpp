@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.hpp"
-#include "platform/kit/sensors/missing_refs.hpp"
+#include "platform/engine/missing_refs.hpp"
 
 namespace hb {
 

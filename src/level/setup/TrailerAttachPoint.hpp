@@ -1,6 +1,6 @@
 #pragma once
 #include "level/setup/geciktirpark.hpp"
-#include "platform/kit/sensors/missing_refs.hpp"
+#include "platform/engine/missing_refs.hpp"
 #include "platform/vehicle/trailer_attach_point.hpp"
 
 namespace hb::game {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/game_object.hpp"
-#include "platform/kit/sensors/missing_refs.hpp"
+#include "platform/engine/missing_refs.hpp"
 #include "platform/kit/sensors/parking_judge.hpp"
 
 namespace hb {

@@ -1,4 +1,4 @@
-#include "platform/kit/sensors/missing_refs.hpp"
+#include "platform/engine/missing_refs.hpp"
 
 #include <algorithm>
 

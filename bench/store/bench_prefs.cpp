@@ -14,9 +14,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_key.hpp"
 #include "platform/store/player_db_schema.hpp"
+#include "platform/store/prefs_key.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <CLI/CLI.hpp>
 
 #include "app/desktop_runner.hpp"
-#include "app/register_all.hpp"
 #include "app/recorder.hpp"
+#include "app/register_all.hpp"
 #include "app/replay.hpp"
-#include "core/PrefsStore.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/ui/ui_renderer.hpp"
 
 namespace {

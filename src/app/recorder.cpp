@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/PrefsStore.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_traits.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb {
 

@@ -1,6 +1,7 @@
 #include "app/register_all.hpp"
 
 #include "app/prefs_commands.hpp"
+#include "core/kit_catalogue_fill.hpp"
 #include "driving/driving_types.hpp"
 #include "level/register_level_types.hpp"
 #include "level/setup/level_setup_types.hpp"
@@ -19,6 +20,7 @@
 namespace hb {
 
 void registerAllTypes() {
+    fillKitCatalogue();
     TypeRegistry& r = TypeRegistry::instance();
     registerUiTypes(r);
     registerInputTypes(r);

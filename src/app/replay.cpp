@@ -3,10 +3,10 @@
 #include <fstream>
 #include <ostream>
 
-#include "core/PrefsStore.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_traits.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb {
 

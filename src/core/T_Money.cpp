@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/PrefsStore.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input_service.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {

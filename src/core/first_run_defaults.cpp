@@ -1,8 +1,8 @@
 #include "core/first_run_defaults.hpp"
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_key.hpp"
 #include "core/prefs_keys.hpp"
+#include "platform/store/prefs_key.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb {
 

@@ -4,11 +4,11 @@
 
 #include <glm/common.hpp>
 
-#include "core/PrefsStore.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/kit/core/steering_wheel.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/ui/widgets.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 

@@ -1,13 +1,13 @@
 #include "level/ParkingManager.hpp"
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_key.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/kit/sensors/clock_step.hpp"
 #include "platform/kit/sensors/stored_count.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/store/prefs_key.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {

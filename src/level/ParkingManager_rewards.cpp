@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_key.hpp"
 #include "core/prefs_keys.hpp"
 #include "level/ParkingManager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/kit/sensors/freeze_body.hpp"
+#include "platform/store/prefs_key.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {

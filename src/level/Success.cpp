@@ -1,11 +1,11 @@
 #include "level/Success.hpp"
 
-#include "core/PrefsStore.hpp"
 #include "core/prefs_keys.hpp"
 #include "level/ParkingManager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/kit/sensors/stored_count.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {

@@ -7,10 +7,10 @@
 #include "app/recorder.hpp"
 #include "app/register_all.hpp"
 #include "app/replay.hpp"
-#include "core/PrefsStore.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/button_codes.hpp"
 #include "platform/input/input_service.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {

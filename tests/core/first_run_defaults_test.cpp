@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_key.hpp"
+#include "platform/store/prefs_key.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb {
 namespace {

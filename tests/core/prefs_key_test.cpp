@@ -1,4 +1,4 @@
-#include "core/prefs_key.hpp"
+#include "platform/store/prefs_key.hpp"
 
 #include <gtest/gtest.h>
 

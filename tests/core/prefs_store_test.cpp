@@ -1,4 +1,4 @@
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 
 #include <cmath>
 #include <limits>

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefsStore.hpp"
 #include "driving/driving_types.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/kit/core/kit_types.hpp"
 #include "platform/physics/register_physics_types.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/vehicle/register_vehicle_types.hpp"
 
 namespace hb::test {

@@ -3,9 +3,9 @@
 #include <climits>
 #include <optional>
 
-#include "core/prefs_key.hpp"
 #include "core/prefs_keys.hpp"
 #include "judge_fixture.hpp"
+#include "platform/store/prefs_key.hpp"
 
 namespace hb::test {
 namespace {

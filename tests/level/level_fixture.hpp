@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefsStore.hpp"
+#include "core/kit_catalogue_fill.hpp"
 #include "level/register_level_types.hpp"
 #include "platform/audio/audio_service.hpp"
 #include "platform/engine/engine.hpp"
@@ -12,6 +12,7 @@
 #include "platform/kit/sensors/register_kit_sensor_types.hpp"
 #include "platform/physics/register_physics_types.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb::test {
@@ -28,6 +29,7 @@ class LevelTest : public ::testing::Test {
         registerAudioTypes(r);
         registerPhysicsTypes(r);
         registerRenderTypes(r);
+        fillKitCatalogue();
         registerKitSensorTypes(r);
         registerLevelTypes(r);
         PrefsStore::Install(nullptr);

@@ -1,9 +1,9 @@
 #include "level/setup/LevelLoader.hpp"
 
-#include "core/PrefsStore.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/engine/debug_log.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb {
 

@@ -1,10 +1,10 @@
 #include "level/setup/TrailerAttachPoint.hpp"
 
-#include "core/PrefsStore.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/engine/debug_log.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb::game {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefsStore.hpp"
 #include "level/setup/level_setup_types.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb::test {
 

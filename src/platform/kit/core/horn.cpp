@@ -1,11 +1,11 @@
 #include "platform/kit/core/horn.hpp"
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_key.hpp"
-#include "core/prefs_keys.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/debug_log.hpp"
 #include "platform/input/input_service.hpp"
+#include "platform/kit/kit_catalogue.hpp"
+#include "platform/store/prefs_key.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb {
 
@@ -19,7 +19,8 @@ void Horn::describe(Schema<Horn>& s) {
 
 int Horn::fittedHorn() {
     const PrefsStore& p = PrefsStore::Get();
-    return p.ReadInt(prefsKey(p.ReadInt(keys::TruckID), keys::HornID));
+    const KitCatalogue& k = kitCatalogue();
+    return p.ReadInt(prefsKey(p.ReadInt(k.chosenTruck), k.fittedHorn));
 }
 
 void Horn::play() {

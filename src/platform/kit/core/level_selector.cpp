@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_key.hpp"
-#include "core/prefs_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_loader.hpp"
+#include "platform/kit/kit_catalogue.hpp"
+#include "platform/store/prefs_key.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {
@@ -47,19 +47,19 @@ void LevelSelector::describe(Schema<LevelSelector>& s) {
 }
 
 bool LevelSelector::isOpen(int level) {
-    return level >= 0 && level < PrefsStore::Get().ReadInt(keys::TruckLevelNum);
+    return level >= 0 && level < PrefsStore::Get().ReadInt(kitCatalogue().openLevels);
 }
 
 int LevelSelector::stars(int level) {
-    return std::clamp(PrefsStore::Get().ReadInt(prefsKey(keys::Star, level)), 0, 3);
+    return std::clamp(PrefsStore::Get().ReadInt(prefsKey(kitCatalogue().levelStars, level)), 0, 3);
 }
 
 std::string LevelSelector::bestTimeText(int level) {
     if (stars(level) == 0)
         return "";
     const PrefsStore& p = PrefsStore::Get();
-    const float m = p.ReadFloat(prefsKey(keys::TruckMinutes, level));
-    const float s = p.ReadFloat(prefsKey(keys::TruckSeconds, level));
+    const float m = p.ReadFloat(prefsKey(kitCatalogue().bestMinutes, level));
+    const float s = p.ReadFloat(prefsKey(kitCatalogue().bestSeconds, level));
     // Stored floats are not checked on reading; a value no int can hold is no time either.
     constexpr float kTooLong = static_cast<float>(std::numeric_limits<int>::max());
     if (!std::isfinite(m) || !std::isfinite(s) || m < 0.0f || s < 0.0f || m >= kTooLong ||
@@ -140,7 +140,7 @@ void LevelSelector::selectLevel(int n) {
         logLine("LevelSelector: level " + std::to_string(n) + " is not open yet");
         return;
     }
-    PrefsStore::Get().WriteInt(keys::TruckLevelID, n);
+    PrefsStore::Get().WriteInt(kitCatalogue().chosenLevel, n);
     engine().loadScene(levelScene);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/kit/core/vehicle_spawner.hpp"
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_keys.hpp"
 #include "platform/engine/debug_log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_loader.hpp"
+#include "platform/kit/kit_catalogue.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace hb {
@@ -16,7 +16,7 @@ void VehicleSpawner::describe(Schema<VehicleSpawner>& s) {
 }
 
 int VehicleSpawner::chosenIndex() const {
-    const int id = PrefsStore::Get().ReadInt(keys::TruckID);
+    const int id = PrefsStore::Get().ReadInt(kitCatalogue().chosenTruck);
     const int count = static_cast<int>(vehiclePrefabs.size());
     if (id >= 0 && id < count)
         return id;

@@ -1,8 +1,8 @@
 #include "platform/kit/sensors/collision_counter.hpp"
 
-#include "core/prefs_keys.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/kit/kit_catalogue.hpp"
 #include "platform/kit/sensors/freeze_body.hpp"
 #include "platform/kit/sensors/stored_count.hpp"
 #include "platform/physics/collision.hpp"
@@ -28,7 +28,7 @@ void CollisionCounter::onCollisionEnter(Collision& collision) {
 
     int& count = judge->collisionCount();
     ++count;
-    addToStoredInt(keys::TotalCollisions, 1);
+    addToStoredInt(kitCatalogue().totalCollisions, 1);
     chargeHit();
     if (AudioSource* alarm = judge->alarmSound())
         alarm->play();
@@ -55,7 +55,7 @@ void CollisionCounter::failLevel(ParkingJudge& judge) {
     if (GameObject* controls = judge.controls())
         controls->setActive(false);
     freezeTaggedBody(gameObject().scene(), "Player");
-    addToStoredInt(keys::TotalFailed, 1);
+    addToStoredInt(kitCatalogue().totalFailed, 1);
     judge.destroy();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb {
 

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefsStore.hpp"
+#include "core/kit_catalogue_fill.hpp"
 #include "platform/audio/audio_service.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/kit/core/kit_types.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb::test {
 
@@ -17,6 +18,7 @@ class KitTest : public ::testing::Test {
   protected:
     KitTest() {
         PrefsStore::Install(nullptr);
+        fillKitCatalogue();
         registerKitTypes(TypeRegistry::instance());
         registerAudioTypes(TypeRegistry::instance());
         engine.assetDir = std::string(HB_FIXTURE_DIR) + "/kit_core";

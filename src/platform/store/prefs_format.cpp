@@ -1,4 +1,4 @@
-#include "core/prefs_format.hpp"
+#include "platform/store/prefs_format.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "core/prefs_format.hpp"
+#include "platform/store/prefs_format.hpp"
 #include "platform/store/sqlite_backend.hpp"
 
 namespace hb {

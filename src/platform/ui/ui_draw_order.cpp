@@ -7,19 +7,31 @@
 
 namespace hb {
 
+UiWork& uiWork() {
+    static UiWork w;
+    return w;
+}
+
 int effectiveDrawLayer(const Widget& w) {
     int layer = w.drawLayer;
-    for (Transform* t = w.transform().parent(); t; t = t->parent())
+    for (Transform* t = w.transform().parent(); t; t = t->parent()) {
+        ++uiWork().parentSteps;
+        uiWork().componentsVisited += t->gameObject().components().size();
         for (Widget* p : t->gameObject().getComponents<Widget>())
             layer = std::max(layer, p->drawLayer);
+    }
     return layer;
 }
 
 std::vector<Widget*> widgetsInDrawOrder(Scene& scene) {
+    ++uiWork().orderRequests;
+    ++uiWork().sorts;
     std::vector<std::pair<int, Widget*>> found;
     for (GameObject* g : scene.objectsInOrder()) {
+        ++uiWork().objectsVisited;
         if (!g->activeInHierarchy())
             continue;
+        uiWork().componentsVisited += g->components().size();
         for (Widget* w : g->getComponents<Widget>())
             if (w->isActiveAndEnabled())
                 found.emplace_back(effectiveDrawLayer(*w), w);

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/ui/ui_work.hpp"
+
 namespace hb {
 
 class Scene;
@@ -13,5 +15,7 @@ std::vector<Widget*> widgetsInDrawOrder(Scene& scene);
 
 // The highest drawLayer of the widget and its widget ancestors.
 int effectiveDrawLayer(const Widget& w);
+
+UiWork& uiWork();
 
 } // namespace hb

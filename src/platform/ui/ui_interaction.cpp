@@ -18,10 +18,13 @@ bool isControl(const Widget& w) {
 
 // The control a press on `w` belongs to: w itself or its nearest control ancestor.
 Widget* controlFor(Widget& w) {
-    for (Transform* t = &w.transform(); t; t = t->parent())
+    for (Transform* t = &w.transform(); t; t = t->parent()) {
+        ++uiWork().parentSteps;
+        uiWork().componentsVisited += t->gameObject().components().size();
         for (Widget* c : t->gameObject().getComponents<Widget>())
             if (isControl(*c) && c->isActiveAndEnabled())
                 return c;
+    }
     return nullptr;
 }
 } // namespace
@@ -60,10 +63,12 @@ std::vector<ScreenRect> dropdownListRows(const Dropdown& d, glm::vec2 window) {
 }
 
 UiInteraction::Hit UiInteraction::hitTest(Scene& scene, glm::vec2 at) const {
+    ++uiWork().hitTests;
     const std::vector<Widget*> order = widgetsInDrawOrder(scene);
     size_t blocker = 0; // widgets from here up may still take the press by touch size
     for (size_t i = order.size(); i-- > 0;) {
         Widget& w = *order[i];
+        ++uiWork().widgetsChecked;
         if (dynamic_cast<Label*>(&w) || !w.screenRect(window_).contains(at))
             continue;
         if (Widget* c = controlFor(w))
@@ -72,7 +77,7 @@ UiInteraction::Hit UiInteraction::hitTest(Scene& scene, glm::vec2 at) const {
         break;
     }
     for (size_t i = order.size(); i-- > blocker;)
-        if (isControl(*order[i]) && order[i]->touchRect(window_).contains(at))
+        if (++uiWork().widgetsChecked; isControl(*order[i]) && order[i]->touchRect(window_).contains(at))
             return {order[i], true};
     return {nullptr, blocker > 0};
 }

@@ -1,0 +1,118 @@
+// The UI's bookkeeping per frame on a yard's HUD (the shipped level scene, headless): the
+// draw order that painting walks, and the hit tests of one tap (pointer down and up).
+// Painting itself (ImGui) is not measured: it is the same work either way. The counters
+// are per frame: how often the order was rebuilt and how much of the scene that looked at.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/register_all.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/ui/ui_draw_order.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "platform/ui/widgets.hpp"
+
+namespace {
+
+constexpr glm::vec2 kWindow{1280, 720};
+
+struct Yard {
+    std::unique_ptr<hb::Engine> engine;
+    glm::vec2 onButton{0.0f}; // the middle of a shown HUD button
+    size_t widgets = 0;
+    size_t objects = 0;
+    std::string error;
+};
+
+Yard& yard() {
+    static Yard y;
+    static bool ready = false;
+    if (ready)
+        return y;
+    ready = true;
+    hb::registerAllTypes();
+    y.engine = std::make_unique<hb::Engine>();
+    hb::registerAllCommands(y.engine->console());
+    y.engine->assetDir = HB_ASSET_DIR;
+    if (!y.engine->loadSceneNow("levels", &y.error)) {
+        y.engine.reset();
+        return y;
+    }
+    y.engine->runFrames(10, 1.0 / 60.0);
+    hb::Scene& scene = *y.engine->scene();
+    y.engine->service<hb::UiSystem>().interaction().setWindowSize(kWindow);
+    const std::vector<hb::Widget*> order = hb::widgetsInDrawOrder(scene);
+    y.widgets = order.size();
+    y.objects = scene.objectsInOrder().size();
+    for (hb::Widget* w : order)
+        if (dynamic_cast<hb::Button*>(w)) {
+            const hb::ScreenRect r = w->screenRect(kWindow);
+            y.onButton = (r.min + r.max) * 0.5f;
+        }
+    return y;
+}
+
+void report(benchmark::State& state, const hb::UiWork& before) {
+    const hb::UiWork& now = hb::uiWork();
+    const double frames = static_cast<double>(state.iterations());
+    auto per = [&](uint64_t a, uint64_t b) { return static_cast<double>(a - b) / frames; };
+    state.counters["sorts"] = per(now.sorts, before.sorts);
+    state.counters["objects"] = per(now.objectsVisited, before.objectsVisited);
+    state.counters["components"] = per(now.componentsVisited, before.componentsVisited);
+    state.counters["parentSteps"] = per(now.parentSteps, before.parentSteps);
+    state.counters["widgets"] = per(now.widgetsChecked, before.widgetsChecked);
+    state.counters["orderCalls"] = per(now.orderRequests, before.orderRequests);
+    state.counters["hitTests"] = per(now.hitTests, before.hitTests);
+}
+
+// What painting asks for every frame: the shown widgets in draw order.
+void drawOrder(benchmark::State& state) {
+    Yard& y = yard();
+    if (!y.engine) {
+        state.SkipWithError(("the yard did not load: " + y.error).c_str());
+        return;
+    }
+    hb::Scene& scene = *y.engine->scene();
+    const hb::UiWork before = hb::uiWork();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hb::widgetsInDrawOrder(scene).size());
+    report(state, before);
+}
+
+// One frame with a tap on a HUD button: painting's draw order, then the hit tests of the
+// press and of the release.
+void frameWithTap(benchmark::State& state) {
+    Yard& y = yard();
+    if (!y.engine) {
+        state.SkipWithError(("the yard did not load: " + y.error).c_str());
+        return;
+    }
+    hb::Scene& scene = *y.engine->scene();
+    hb::UiInteraction& ui = y.engine->service<hb::UiSystem>().interaction();
+    const hb::UiWork before = hb::uiWork();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hb::widgetsInDrawOrder(scene).size());
+        benchmark::DoNotOptimize(ui.hitTest(scene, y.onButton).control);
+        benchmark::DoNotOptimize(ui.hitTest(scene, y.onButton).control);
+    }
+    report(state, before);
+}
+
+BENCHMARK(drawOrder);
+BENCHMARK(frameWithTap);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Yard& y = yard();
+    if (y.engine)
+        std::printf("yard: %zu objects, %zu shown widgets\n", y.objects, y.widgets);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -55,7 +55,7 @@ Yard& yard() {
 }
 
 void report(benchmark::State& state, const hb::UiWork& before) {
-    const hb::UiWork& now = hb::uiWork();
+    const hb::UiWork& now = yard().engine->service<hb::UiSystem>().widgets().work();
     const double frames = static_cast<double>(state.iterations());
     auto per = [&](uint64_t a, uint64_t b) { return static_cast<double>(a - b) / frames; };
     state.counters["sorts"] = per(now.sorts, before.sorts);
@@ -75,9 +75,10 @@ void drawOrder(benchmark::State& state) {
         return;
     }
     hb::Scene& scene = *y.engine->scene();
-    const hb::UiWork before = hb::uiWork();
+    hb::WidgetList& widgets = y.engine->service<hb::UiSystem>().widgets();
+    const hb::UiWork before = widgets.work();
     for (auto _ : state)
-        benchmark::DoNotOptimize(hb::widgetsInDrawOrder(scene).size());
+        benchmark::DoNotOptimize(widgets.inOrder(scene).size());
     report(state, before);
 }
 
@@ -91,9 +92,10 @@ void frameWithTap(benchmark::State& state) {
     }
     hb::Scene& scene = *y.engine->scene();
     hb::UiInteraction& ui = y.engine->service<hb::UiSystem>().interaction();
-    const hb::UiWork before = hb::uiWork();
+    hb::WidgetList& widgets = y.engine->service<hb::UiSystem>().widgets();
+    const hb::UiWork before = widgets.work();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hb::widgetsInDrawOrder(scene).size());
+        benchmark::DoNotOptimize(widgets.inOrder(scene).size());
         benchmark::DoNotOptimize(ui.hitTest(scene, y.onButton).control);
         benchmark::DoNotOptimize(ui.hitTest(scene, y.onButton).control);
     }

@@ -1,7 +1,8 @@
 // The UI's bookkeeping per frame on a yard's HUD (the shipped level scene, headless): the
 // draw order that painting walks, and the hit tests of one tap (pointer down and up).
 // Painting itself (ImGui) is not measured: it is the same work either way. The counters
-// are per frame: how often the order was rebuilt and how much of the scene that looked at.
+// are per frame: how often the order was rebuilt and how much of the scene that looked at,
+// and how many widgets were looked at without a rebuild (layer checks, hit areas).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -102,8 +103,27 @@ void frameWithTap(benchmark::State& state) {
     report(state, before);
 }
 
+// Whole game frames of the yard (the truck standing, the HUD counting down), each followed
+// by the draw order as painting asks for it: how often play itself makes the order
+// rebuild. The time is mostly the game's frame.
+void yardFrames(benchmark::State& state) {
+    Yard& y = yard();
+    if (!y.engine) {
+        state.SkipWithError(("the yard did not load: " + y.error).c_str());
+        return;
+    }
+    hb::WidgetList& widgets = y.engine->service<hb::UiSystem>().widgets();
+    const hb::UiWork before = widgets.work();
+    for (auto _ : state) {
+        y.engine->runFrame(1.0 / 60.0);
+        benchmark::DoNotOptimize(widgets.inOrder(*y.engine->scene()).size());
+    }
+    report(state, before);
+}
+
 BENCHMARK(drawOrder);
 BENCHMARK(frameWithTap);
+BENCHMARK(yardFrames);
 
 } // namespace
 

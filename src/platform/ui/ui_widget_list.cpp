@@ -55,11 +55,39 @@ const std::vector<WidgetList::Entry>& WidgetList::inOrder(Scene& scene) {
     return order_;
 }
 
+WidgetList::Entry WidgetList::entryFor(Widget& w, const Shown& shown,
+                                      std::unordered_set<const Widget*>& sources) {
+    Entry e;
+    e.widget = &w;
+    e.control = w.asControl();
+    e.catchesPointer = w.catchesPointer();
+    e.ownLayer = e.layer = w.drawLayer;
+    // A press goes to the first shown control on the widget's own object or the nearest
+    // object above it; the layer comes from the objects above alone.
+    for (Transform* t = &w.transform(); t; t = t->parent()) {
+        const bool above = t != &w.transform();
+        if (above)
+            ++work_.parentSteps;
+        work_.componentsVisited += t->gameObject().components().size();
+        for (Widget* p : t->gameObject().getComponents<Widget>()) {
+            const bool drawn = shown.count(p) != 0;
+            if (!e.owner && drawn)
+                e.owner = p->asControl();
+            if (!above)
+                continue;
+            e.layer = std::max(e.layer, p->drawLayer);
+            if (!drawn && sources.insert(p).second)
+                hiddenLayerSources_.push_back({Ref<Widget>(p), p->drawLayer});
+        }
+    }
+    return e;
+}
+
 void WidgetList::rebuild(Scene& scene) {
     ++work_.sorts;
     order_.clear();
     hiddenLayerSources_.clear();
-    const std::unordered_set<const Component*> shown(registered_.begin(), registered_.end());
+    const Shown shown(registered_.begin(), registered_.end());
     std::unordered_set<const Widget*> sources;
     for (GameObject* g : scene.objectsInOrder()) {
         ++work_.objectsVisited;
@@ -67,33 +95,8 @@ void WidgetList::rebuild(Scene& scene) {
             continue;
         for (const auto& c : g->components()) {
             ++work_.componentsVisited;
-            if (!shown.count(c.get()))
-                continue;
-            auto* w = static_cast<Widget*>(c.get());
-            Entry e;
-            e.widget = w;
-            e.control = w->asControl();
-            e.catchesPointer = w->catchesPointer();
-            e.ownLayer = e.layer = w->drawLayer;
-            // A press goes to the first shown control on the widget's own object or the
-            // nearest object above it; the layer comes from the objects above alone.
-            for (Transform* t = &w->transform(); t; t = t->parent()) {
-                const bool above = t != &w->transform();
-                if (above)
-                    ++work_.parentSteps;
-                work_.componentsVisited += t->gameObject().components().size();
-                for (Widget* p : t->gameObject().getComponents<Widget>()) {
-                    const bool drawn = shown.count(p) != 0;
-                    if (!e.owner && drawn)
-                        e.owner = p->asControl();
-                    if (!above)
-                        continue;
-                    e.layer = std::max(e.layer, p->drawLayer);
-                    if (!drawn && sources.insert(p).second)
-                        hiddenLayerSources_.push_back({Ref<Widget>(p), p->drawLayer});
-                }
-            }
-            order_.push_back(e);
+            if (shown.count(c.get()))
+                order_.push_back(entryFor(*static_cast<Widget*>(c.get()), shown, sources));
         }
     }
     std::stable_sort(order_.begin(), order_.end(),

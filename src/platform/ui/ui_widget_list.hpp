@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/ref.hpp"
@@ -6,6 +7,7 @@
 
 namespace hb {
 
+class Component;
 class Control;
 class Scene;
 class Widget;
@@ -44,8 +46,10 @@ class WidgetList {
     UiWork& work() { return work_; }
 
   private:
+    using Shown = std::unordered_set<const Component*>;
     bool layersChanged();
     void rebuild(Scene& scene);
+    Entry entryFor(Widget& w, const Shown& shown, std::unordered_set<const Widget*>& sources);
 
     std::vector<Widget*> registered_; // in no particular order
     std::vector<Entry> order_;

@@ -6,10 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/register_all.hpp"
+#include "app/replay.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/ui_draw_order.hpp"
 #include "platform/ui/ui_system.hpp"
@@ -121,9 +124,43 @@ void yardFrames(benchmark::State& state) {
     report(state, before);
 }
 
+// The shipped replay of the first level, played once, with the draw order asked for at
+// the end of every frame as painting would: how often a real drive (hits, the result
+// panel) rebuilds it. Counters are per frame of the replay.
+void playedLevel(benchmark::State& state) {
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "bench_ui";
+    std::filesystem::create_directories(scratch);
+    std::filesystem::current_path(scratch); // the replay's data file goes here
+    for (auto _ : state) {
+        hb::Engine engine;
+        hb::registerAllCommands(engine.console());
+        engine.assetDir = HB_ASSET_DIR;
+        hb::WidgetList& widgets = engine.service<hb::UiSystem>().widgets();
+        engine.addFrameHook([&] {
+            if (engine.scene())
+                widgets.inOrder(*engine.scene());
+        });
+        std::ostringstream out, err;
+        if (hb::playReplay(engine, std::string(HB_ASSET_DIR) + "/replays/level0.hbs", out, err)) {
+            state.SkipWithError(("the replay failed: " + err.str()).c_str());
+            break;
+        }
+        const hb::UiWork& w = widgets.work();
+        const double frames = static_cast<double>(engine.frameCount());
+        state.counters["frames"] = frames;
+        state.counters["sorts"] = static_cast<double>(w.sorts) / frames;
+        state.counters["objects"] = static_cast<double>(w.objectsVisited) / frames;
+        state.counters["widgets"] = static_cast<double>(w.widgetsChecked) / frames;
+        state.counters["orderCalls"] = static_cast<double>(w.orderRequests) / frames;
+    }
+    std::filesystem::current_path(home);
+}
+
 BENCHMARK(drawOrder);
 BENCHMARK(frameWithTap);
 BENCHMARK(yardFrames);
+BENCHMARK(playedLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -136,5 +173,6 @@ int main(int argc, char** argv) {
         std::printf("yard: %zu objects, %zu shown widgets\n", y.objects, y.widgets);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    y.engine.reset(); // before the engine's own statics (the object table) go at exit
     return 0;
 }

@@ -61,6 +61,10 @@ template <class F> void Engine::forEachSystem(F&& call) {
     for (System* s : snap) call(*s);
 }
 
+void Engine::objectReparented(GameObject& g) {
+    forEachSystem([&g](System& s) { s.objectReparented(g); });
+}
+
 template <class F> void Engine::forEachActive(Scene::FrameCall which, F&& call) {
     if (!scene_) return;
     std::vector<Component*> snap = scene_->componentsWith(which);

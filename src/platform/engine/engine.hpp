@@ -88,6 +88,8 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
 
     void queueStart(Component* c);
+    // Tells the systems that a live object got another parent (Transform::setParent).
+    void objectReparented(GameObject& g);
 
   private:
     void addService(std::type_index t, std::unique_ptr<System> s);

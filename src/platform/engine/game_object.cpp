@@ -141,6 +141,8 @@ void GameObject::afterReparent() {
     if (!transform_.parent()) scene_->addRoot(this);
     scene_->markOrderDirty();
     refreshHierarchy();
+    if (scene_->live())
+        if (Engine* e = Engine::current()) e->objectReparented(*this);
 }
 
 int GameObject::rootIndex() const {

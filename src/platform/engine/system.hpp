@@ -2,6 +2,8 @@
 
 namespace hb {
 
+class GameObject;
+
 // A long-lived service of the engine (physics world, renderer, input, audio, UI...).
 // Created on first use through Engine::service<T>(), it survives scene loads and gets
 // these calls at fixed points of the frame, lowest priority first.
@@ -17,6 +19,7 @@ class System {
     virtual void endFrame() {}                 // after end-of-frame routines
     virtual void sceneUnloading() {}           // the active scene is about to go
     virtual void sceneLoaded() {}              // a new scene is live
+    virtual void objectReparented(GameObject&) {} // a live object got another parent
 };
 
 } // namespace hb

@@ -1,35 +1,14 @@
 #include "platform/ui/ui_draw_order.hpp"
 
-#include <algorithm>
-
-#include "platform/engine/scene.hpp"
-#include "platform/ui/widget.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace hb {
 
-int effectiveDrawLayer(const Widget& w) {
-    int layer = w.drawLayer;
-    for (Transform* t = w.transform().parent(); t; t = t->parent())
-        for (Widget* p : t->gameObject().getComponents<Widget>())
-            layer = std::max(layer, p->drawLayer);
-    return layer;
-}
-
 std::vector<Widget*> widgetsInDrawOrder(Scene& scene) {
-    std::vector<std::pair<int, Widget*>> found;
-    for (GameObject* g : scene.objectsInOrder()) {
-        if (!g->activeInHierarchy())
-            continue;
-        for (Widget* w : g->getComponents<Widget>())
-            if (w->isActiveAndEnabled())
-                found.emplace_back(effectiveDrawLayer(*w), w);
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Widget*> out;
-    out.reserve(found.size());
-    for (auto& [layer, w] : found)
-        out.push_back(w);
+    for (const WidgetList::Entry& e : engine().service<UiSystem>().widgets().inOrder(scene))
+        out.push_back(e.widget);
     return out;
 }
 

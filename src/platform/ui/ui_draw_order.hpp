@@ -6,12 +6,8 @@ namespace hb {
 class Scene;
 class Widget;
 
-// The shown, enabled widgets of the scene in the order they are drawn, bottom first:
-// by effective layer (the highest drawLayer of the widget and its widget ancestors, so
-// that children never fall behind their parent), then in scene order.
+// The shown, enabled widgets of the scene in the order they are drawn, bottom first, as
+// the UI system's widget list keeps them (see WidgetList): a copy, for tests and tools.
 std::vector<Widget*> widgetsInDrawOrder(Scene& scene);
-
-// The highest drawLayer of the widget and its widget ancestors.
-int effectiveDrawLayer(const Widget& w);
 
 } // namespace hb

@@ -3,44 +3,11 @@
 #include <algorithm>
 
 #include "platform/engine/scene.hpp"
-#include "platform/ui/ui_draw_order.hpp"
 #include "platform/ui/ui_text.hpp"
+#include "platform/ui/ui_widget_list.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {
-
-namespace {
-bool isControl(const Widget& w) {
-    return dynamic_cast<const Button*>(&w) || dynamic_cast<const Toggle*>(&w) ||
-           dynamic_cast<const Slider*>(&w) || dynamic_cast<const Dropdown*>(&w) ||
-           dynamic_cast<const InputField*>(&w);
-}
-
-// The control a press on `w` belongs to: w itself or its nearest control ancestor.
-Widget* controlFor(Widget& w) {
-    for (Transform* t = &w.transform(); t; t = t->parent())
-        for (Widget* c : t->gameObject().getComponents<Widget>())
-            if (isControl(*c) && c->isActiveAndEnabled())
-                return c;
-    return nullptr;
-}
-} // namespace
-
-bool controlUsable(const Widget& w) {
-    if (!w.isActiveAndEnabled())
-        return false;
-    if (auto* b = dynamic_cast<const Button*>(&w))
-        return b->interactable;
-    if (auto* t = dynamic_cast<const Toggle*>(&w))
-        return t->interactable;
-    if (auto* s = dynamic_cast<const Slider*>(&w))
-        return s->interactable;
-    if (auto* d = dynamic_cast<const Dropdown*>(&w))
-        return d->interactable;
-    if (auto* f = dynamic_cast<const InputField*>(&w))
-        return f->interactable;
-    return false;
-}
 
 std::vector<ScreenRect> dropdownListRows(const Dropdown& d, glm::vec2 window) {
     const ScreenRect r = d.screenRect(window);
@@ -60,20 +27,27 @@ std::vector<ScreenRect> dropdownListRows(const Dropdown& d, glm::vec2 window) {
 }
 
 UiInteraction::Hit UiInteraction::hitTest(Scene& scene, glm::vec2 at) const {
-    const std::vector<Widget*> order = widgetsInDrawOrder(scene);
+    if (!widgets_)
+        return {};
+    UiWork& work = widgets_->work();
+    ++work.hitTests;
+    const std::vector<WidgetList::Entry>& order = widgets_->inOrder(scene);
     size_t blocker = 0; // widgets from here up may still take the press by touch size
     for (size_t i = order.size(); i-- > 0;) {
-        Widget& w = *order[i];
-        if (dynamic_cast<Label*>(&w) || !w.screenRect(window_).contains(at))
+        const WidgetList::Entry& e = order[i];
+        ++work.widgetsChecked;
+        if (!e.catchesPointer || !e.widget->screenRect(window_).contains(at))
             continue;
-        if (Widget* c = controlFor(w))
-            return {c, true};
+        if (e.owner)
+            return {e.owner, true};
         blocker = i + 1;
         break;
     }
-    for (size_t i = order.size(); i-- > blocker;)
-        if (isControl(*order[i]) && order[i]->touchRect(window_).contains(at))
-            return {order[i], true};
+    for (size_t i = order.size(); i-- > blocker;) {
+        ++work.widgetsChecked;
+        if (order[i].control && order[i].widget->touchRect(window_).contains(at))
+            return {order[i].control, true};
+    }
     return {nullptr, blocker > 0};
 }
 
@@ -87,34 +61,26 @@ bool UiInteraction::pointerDown(Scene& scene, PointerId id, glm::vec2 at) {
         const std::vector<ScreenRect> rows = dropdownListRows(*d, window_);
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].contains(at)) {
-                presses_[id] = {Ref<Widget>(d), static_cast<int>(i)};
+                presses_[id] = {Ref<Control>(d), static_cast<int>(i)};
                 return true;
             }
-        // A press beside the open list only closes it, like a tap on a backdrop; one on
-        // the drop-down itself closes it when it is released there.
-        if (hitTest(scene, at).control != d) {
-            closeDropdown();
-            focus(nullptr);
-            presses_[id] = {};
-            return true;
-        }
     }
     const Hit hit = hitTest(scene, at);
+    // A press beside the open list only closes it, like a tap on a backdrop; one on the
+    // drop-down itself closes it when it is released there.
+    if (Dropdown* d = openDropdown(); d && hit.control != d) {
+        closeDropdown();
+        focus(nullptr);
+        presses_[id] = {};
+        return true;
+    }
     if (InputField* f = focusedField(); f && hit.control != f)
         focus(nullptr);
     if (!hit.onUi)
         return false;
-    presses_[id] = {Ref<Widget>(hit.control), -1};
-    if (!hit.control)
-        return true;
-    if (auto* b = dynamic_cast<Button*>(hit.control)) {
-        b->setHeld(true);
-    } else if (auto* s = dynamic_cast<Slider*>(hit.control)) {
-        s->slideTo(sliderValueAt(*s, at));
-    } else if (auto* f = dynamic_cast<InputField*>(hit.control)) {
-        if (f->usable())
-            focus(f);
-    }
+    presses_[id] = {Ref<Control>(hit.control), -1};
+    if (hit.control)
+        hit.control->pointerPressed(*this, at);
     return true;
 }
 
@@ -122,8 +88,8 @@ void UiInteraction::pointerMove(Scene&, PointerId id, glm::vec2 at) {
     auto it = presses_.find(id);
     if (it == presses_.end() || it->second.row >= 0)
         return;
-    if (auto* s = dynamic_cast<Slider*>(it->second.widget.get()))
-        s->slideTo(sliderValueAt(*s, at));
+    if (Control* c = it->second.control.get())
+        c->pointerDragged(*this, at);
 }
 
 void UiInteraction::pointerUp(Scene& scene, PointerId id, glm::vec2 at) {
@@ -133,12 +99,12 @@ void UiInteraction::pointerUp(Scene& scene, PointerId id, glm::vec2 at) {
     Press p = it->second;
     presses_.erase(it);
     release(id, p);
-    Widget* w = p.widget.get();
-    if (!w)
+    Control* c = p.control.get();
+    if (!c)
         return;
     if (p.row >= 0) {
-        auto* d = dynamic_cast<Dropdown*>(w);
-        if (!d || d != openDropdown())
+        Dropdown* d = openDropdown();
+        if (!d || c != d)
             return;
         const std::vector<ScreenRect> rows = dropdownListRows(*d, window_);
         if (p.row < static_cast<int>(rows.size()) &&
@@ -148,28 +114,19 @@ void UiInteraction::pointerUp(Scene& scene, PointerId id, glm::vec2 at) {
         }
         return;
     }
-    if (hitTest(scene, at).control != w)
+    if (hitTest(scene, at).control != c)
         return; // slid off: no click
-    if (auto* b = dynamic_cast<Button*>(w)) {
-        b->click();
-    } else if (auto* t = dynamic_cast<Toggle*>(w)) {
-        t->click();
-    } else if (auto* d = dynamic_cast<Dropdown*>(w)) {
-        if (openDropdown() == d)
-            closeDropdown();
-        else if (controlUsable(*d) && !d->options.empty())
-            open_ = Ref<Dropdown>(d);
-    }
+    c->pointerClicked(*this);
 }
 
 void UiInteraction::release(PointerId id, Press& p) {
-    auto* b = dynamic_cast<Button*>(p.widget.get());
-    if (!b)
+    Control* c = p.control.get();
+    if (!c || p.row >= 0)
         return;
     for (auto& [other, q] : presses_)
-        if (other != id && q.widget.get() == b)
+        if (other != id && q.row < 0 && q.control.get() == c)
             return; // another finger still holds it
-    b->setHeld(false);
+    c->pointerReleased(*this);
 }
 
 void UiInteraction::cancelPointers() {
@@ -181,14 +138,6 @@ void UiInteraction::cancelPointers() {
 
 bool UiInteraction::pointerOnUi(PointerId id) const {
     return presses_.count(id) != 0;
-}
-
-float UiInteraction::sliderValueAt(const Slider& s, glm::vec2 at) const {
-    const ScreenRect r = s.screenRect(window_);
-    const float knob = r.size().y * 0.5f; // the knob's centre stops half a knob in
-    const float from = r.min.x + knob, span = r.size().x - 2.0f * knob;
-    const float t = span > 1.0f ? (at.x - from) / span : 0.5f;
-    return s.valueAt(t);
 }
 
 InputField* UiInteraction::focusedField() {
@@ -236,20 +185,24 @@ Dropdown* UiInteraction::openDropdown() const {
     return open_.get();
 }
 
+void UiInteraction::openList(Dropdown& d) {
+    open_ = Ref<Dropdown>(&d);
+}
+
 void UiInteraction::closeDropdown() {
     open_.reset();
 }
 
 bool UiInteraction::isPressed(const Widget& w) const {
     for (auto& [id, p] : presses_)
-        if (p.row < 0 && p.widget.get() == &w)
+        if (p.row < 0 && p.control.get() == &w)
             return true;
     return false;
 }
 
 int UiInteraction::pressedRow() const {
     for (auto& [id, p] : presses_)
-        if (p.row >= 0 && p.widget.get() == open_.get())
+        if (p.row >= 0 && p.control.get() == open_.get())
             return p.row;
     return -1;
 }

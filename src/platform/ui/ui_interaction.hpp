@@ -6,24 +6,23 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/widget.hpp"
+#include "platform/ui/control.hpp"
 
 namespace hb {
 
 class Dropdown;
 class InputField;
+class WidgetList;
 
 // The rows of a drop-down's open list in window pixels: touch-sized, below the control,
 // or above it when they do not fit below.
 std::vector<ScreenRect> dropdownListRows(const Dropdown& d, glm::vec2 window);
 
-// Whether a player can use the control now: shown, enabled and interactable.
-bool controlUsable(const Widget& w);
-
 // What players do to the controls with pointers (mouse, fingers) and the keyboard: which
 // control each pointer pressed, the focused input field, the open drop-down list. It acts
-// through the controls' player methods (click, setHeld, slideTo, choose, type), so every
-// handler runs in the frame's UI-events phase. Positions are window pixels, origin top left.
+// through the controls' pointer hooks, which use their player methods (click, setHeld,
+// slideTo, choose, type), so every handler runs in the frame's UI-events phase. Positions
+// are window pixels, origin top left. Hit tests walk the UI system's draw list.
 //
 // A press goes to the topmost widget under it (labels let it through); a panel or image
 // takes it for the first control among itself and its ancestors, or else swallows it, so
@@ -33,6 +32,9 @@ class UiInteraction {
   public:
     using PointerId = int64_t;
     static constexpr PointerId kMouse = -1;
+
+    // Without a widget list (a loading screen's painter) nothing is ever hit.
+    explicit UiInteraction(WidgetList* widgets = nullptr) : widgets_(widgets) {}
 
     void setWindowSize(glm::vec2 size) { window_ = size; }
     glm::vec2 windowSize() const { return window_; }
@@ -58,6 +60,8 @@ class UiInteraction {
     // Gives `field` the keyboard (null: nobody); the field that had it ends its edit.
     void focus(InputField* field);
     Dropdown* openDropdown() const;
+    // Opens the list of `d` (closing any other).
+    void openList(Dropdown& d);
     void closeDropdown();
     // Whether some pointer is down on this widget (drawn pressed).
     bool isPressed(const Widget& w) const;
@@ -65,7 +69,7 @@ class UiInteraction {
     int pressedRow() const;
 
     struct Hit {
-        Widget* control = nullptr; // the control the press goes to
+        Control* control = nullptr; // the control the press goes to
         bool onUi = false;         // some widget is there (a control or a blocker)
     };
     Hit hitTest(Scene& scene, glm::vec2 at) const;
@@ -75,12 +79,12 @@ class UiInteraction {
 
   private:
     struct Press {
-        Ref<Widget> widget;
+        Ref<Control> control;
         int row = -1; // a row of the open list
     };
     void release(PointerId id, Press& p);
-    float sliderValueAt(const class Slider& s, glm::vec2 at) const;
 
+    WidgetList* widgets_;
     glm::vec2 window_{Widget::kReferenceWidth, Widget::kReferenceHeight};
     std::map<PointerId, Press> presses_;
     Ref<InputField> focused_;

@@ -47,8 +47,8 @@ glm::vec4 inkOn(glm::vec4 bg) {
     return bg.a < 0.4f || lum < 0.6f ? glm::vec4(1) : kInk;
 }
 // How a control that cannot be used looks: greyed and half see-through.
-glm::vec4 look(const Widget& w, glm::vec4 c) {
-    return controlUsable(w) ? c : c * glm::vec4(0.78f, 0.78f, 0.78f, 0.5f);
+glm::vec4 look(const Control& w, glm::vec4 c) {
+    return w.usable() ? c : c * glm::vec4(0.78f, 0.78f, 0.78f, 0.5f);
 }
 bool finite(const ScreenRect& r) {
     return std::isfinite(r.min.x) && std::isfinite(r.min.y) && std::isfinite(r.max.x) &&
@@ -137,24 +137,8 @@ void UiPainter::text(std::string_view s, const ScreenRect& r, float pixels, bool
 }
 
 void UiPainter::paint(Widget& w) {
-    if (!finite(w.screenRect(window_)))
-        return;
-    if (auto* b = dynamic_cast<Button*>(&w))
-        button(*b);
-    else if (auto* t = dynamic_cast<Toggle*>(&w))
-        toggle(*t);
-    else if (auto* s = dynamic_cast<Slider*>(&w))
-        slider(*s);
-    else if (auto* d = dynamic_cast<Dropdown*>(&w))
-        dropdown(*d);
-    else if (auto* f = dynamic_cast<InputField*>(&w))
-        inputField(*f);
-    else if (auto* l = dynamic_cast<Label*>(&w))
-        label(*l);
-    else if (auto* i = dynamic_cast<Image*>(&w))
-        image(*i);
-    else if (auto* p = dynamic_cast<Panel*>(&w))
-        panel(*p);
+    if (finite(w.screenRect(window_)))
+        w.paint(*this);
 }
 
 void UiPainter::panel(const Panel& p) {
@@ -195,7 +179,7 @@ void UiPainter::button(const Button& b) {
     if (!b.sprite.empty()) {
         const float pad = std::min(face.size().x, face.size().y) * (c.a > 0.0f ? 0.18f : 0.0f);
         drawSprite(dl_, b.sprite, inset(face, glm::vec2(pad)), 0.0f,
-                   controlUsable(b) ? glm::vec4(1) : glm::vec4(0.78f, 0.78f, 0.78f, 0.5f), &fonts_);
+                   b.usable() ? glm::vec4(1) : glm::vec4(0.78f, 0.78f, 0.78f, 0.5f), &fonts_);
     }
 }
 

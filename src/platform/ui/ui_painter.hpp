@@ -15,12 +15,15 @@ class UiInteraction;
 class Dropdown;
 
 // Draws widgets into an ImGui draw list in window pixels. Colours come from the widgets;
-// controls left plain white use the accent colour for what shows their state.
+// controls left plain white use the accent colour for what shows their state. Each widget
+// class picks its drawing in its paint(); a new kind can use the tools below or one of the
+// looks here.
 class UiPainter {
   public:
     UiPainter(ImDrawList& dl, const UiFonts& fonts, glm::vec2 window, UiInteraction& ui,
               double time);
 
+    // Draws `w` the way its class paints, unless its rectangle is not finite.
     void paint(Widget& w);
     // The open list of a drop-down, above everything else.
     void paintOpenList(Dropdown& d);
@@ -31,8 +34,10 @@ class UiPainter {
               glm::vec4 colour, bool wrap = true, bool shadow = false);
     void roundRect(const ScreenRect& r, float rounding, glm::vec4 colour);
     float scale() const { return scale_; }
+    glm::vec2 window() const { return window_; }
+    UiInteraction& interaction() const { return ui_; }
 
-  private:
+    // The looks of the built-in widgets.
     void panel(const class Panel& p);
     void image(const class Image& i);
     void button(const class Button& b);
@@ -41,7 +46,10 @@ class UiPainter {
     void dropdown(const Dropdown& d);
     void inputField(class InputField& f);
     void label(const class Label& l);
+    // A soft drop shadow under `r`.
     void shadow(const ScreenRect& r, float rounding, float alpha);
+
+  private:
 
     ImDrawList& dl_;
     const UiFonts& fonts_;

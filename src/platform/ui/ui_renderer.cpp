@@ -6,7 +6,6 @@
 
 #include "platform/engine/debug_log.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/ui/ui_draw_order.hpp"
 #include "platform/ui/ui_fonts.hpp"
 #include "platform/ui/ui_overlays.hpp"
 #include "platform/ui/ui_painter.hpp"
@@ -120,10 +119,10 @@ void UiRenderer::drawUi(Scene& scene, glm::vec2 windowSize) {
         return;
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     UiPainter painter(dl, *fonts_, windowSize, ui, engine_.time());
-    for (Widget* w : widgetsInDrawOrder(scene))
-        painter.paint(*w);
+    for (const WidgetList::Entry& e : engine_.service<UiSystem>().widgets().inOrder(scene))
+        painter.paint(*e.widget);
     if (Dropdown* d = ui.openDropdown()) {
-        if (controlUsable(*d))
+        if (d->usable())
             painter.paintOpenList(*d);
         else
             ui.closeDropdown(); // hidden while open

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/ui/ui_interaction.hpp"
+#include "platform/ui/ui_widget_list.hpp"
 
 namespace hb {
 
@@ -18,7 +19,12 @@ class UiSystem : public System {
     // Draws the overlays after everything else has rendered.
     void render() override;
     void sceneUnloading() override;
+    // A moved object may carry widgets to another place in the draw order.
+    void objectReparented(GameObject&) override { widgets_.markDirty(); }
     size_t pending() const { return queue_.size(); }
+
+    // The shown widgets in draw order, shared by painting and hit tests.
+    WidgetList& widgets() { return widgets_; }
 
     // Pointer and keyboard state of the controls (fed by the window's events).
     UiInteraction& interaction() { return interaction_; }
@@ -33,7 +39,8 @@ class UiSystem : public System {
         std::function<void()> fire;
     };
     std::vector<Event> queue_;
-    UiInteraction interaction_;
+    WidgetList widgets_;
+    UiInteraction interaction_{&widgets_};
 };
 
 } // namespace hb

@@ -2,7 +2,24 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.hpp"
+#include "platform/ui/ui_system.hpp"
+
 namespace hb {
+
+Widget::~Widget() {
+    if (list_) // a subclass that skipped onDisable: never leave a dangling entry
+        list_->remove(*this);
+}
+
+void Widget::onEnable() {
+    engine().service<UiSystem>().widgets().add(*this);
+}
+
+void Widget::onDisable() {
+    if (list_)
+        list_->remove(*this);
+}
 
 ScreenRect Widget::canvasRect(glm::vec2 canvas) const {
     ScreenRect parent{{0, 0}, canvas};

@@ -5,6 +5,10 @@
 
 namespace hb {
 
+class Control;
+class UiPainter;
+class WidgetList;
+
 // Screen rectangle in pixels, origin top left.
 struct ScreenRect {
     glm::vec2 min{0.0f}, max{0.0f};
@@ -19,8 +23,12 @@ struct ScreenRect {
 // `position` an offset from it in reference pixels, `pivot` the point of the control
 // that sits there. The canvas scales uniformly so that the reference fits the window,
 // and stretches along the longer side so that edge anchors stay on the window's edges.
+//
+// While enabled and shown, a widget is on the UI system's draw list. A class that
+// overrides onEnable or onDisable calls the Widget's as well.
 class Widget : public Component {
   public:
+    ~Widget() override;
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
     // The smallest area a finger can hit reliably, in reference pixels: controls drawn
@@ -53,6 +61,21 @@ class Widget : public Component {
     ScreenRect touchRect(glm::vec2 window) const;
     static float canvasScale(glm::vec2 window);
     static glm::vec2 canvasSize(glm::vec2 window) { return window / canvasScale(window); }
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // Each kind of widget draws itself with the painter's tools; a plain one draws nothing.
+    virtual void paint(UiPainter&) {}
+    // The control this widget is, or null when it is none.
+    virtual Control* asControl() { return nullptr; }
+    virtual const Control* asControl() const { return nullptr; }
+    // Whether a press on it stops at it (labels let presses through to what lies below).
+    virtual bool catchesPointer() const { return true; }
+
+  private:
+    friend class WidgetList;
+    WidgetList* list_ = nullptr; // the draw list it is on, if any
 };
 
 } // namespace hb

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/ui_interaction.hpp"
+#include "platform/ui/ui_painter.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "platform/ui/ui_text.hpp"
 
@@ -20,10 +22,6 @@ template <class W> void notify(W& w, Bindings W::*list, Value v) {
         for (const Binding& b : copy)
             b.invoke(v);
     });
-}
-
-bool usable(const Component& c, bool interactable) {
-    return !c.destroyed() && c.gameObject().activeInHierarchy() && c.enabled() && interactable;
 }
 } // namespace
 
@@ -47,7 +45,7 @@ void Panel::describe(Schema<Panel>& s) {
 
 void Button::describe(Schema<Button>& s) {
     Widget::describe(s);
-    s.field("interactable", &Button::interactable)
+    s.field("interactable", &Control::interactable)
         .field("sprite", &Button::sprite)
         .field("onClick", &Button::onClick)
         .field("onPointerDown", &Button::onPointerDown)
@@ -62,7 +60,7 @@ Label* Button::label() const {
 }
 
 bool Button::click() {
-    if (!usable(*this, interactable))
+    if (!usable())
         return false;
     if (clickObserver) clickObserver(*this);
     notify(*this, &Button::onClick, Value{});
@@ -72,7 +70,7 @@ bool Button::click() {
 void Button::setHeld(bool down) {
     if (down == held_)
         return;
-    if (down && !usable(*this, interactable))
+    if (down && !usable())
         return;
     held_ = down;
     if (holdObserver) holdObserver(*this, down);
@@ -82,7 +80,7 @@ void Button::setHeld(bool down) {
 void Toggle::describe(Schema<Toggle>& s) {
     Widget::describe(s);
     s.field("isOn", &Toggle::isOn)
-        .field("interactable", &Toggle::interactable)
+        .field("interactable", &Control::interactable)
         .field("onValueChanged", &Toggle::onValueChanged);
 }
 
@@ -94,7 +92,7 @@ void Toggle::setIsOn(bool on) {
 }
 
 bool Toggle::click() {
-    if (!usable(*this, interactable))
+    if (!usable())
         return false;
     setIsOn(!isOn);
     return true;
@@ -106,7 +104,7 @@ void Slider::describe(Schema<Slider>& s) {
         .field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)
         .field("wholeNumbers", &Slider::wholeNumbers)
-        .field("interactable", &Slider::interactable)
+        .field("interactable", &Control::interactable)
         .field("onValueChanged", &Slider::onValueChanged);
 }
 
@@ -131,7 +129,7 @@ void Slider::setValueWithoutNotify(float v) {
 }
 
 bool Slider::slideTo(float v) {
-    if (!usable(*this, interactable))
+    if (!usable())
         return false;
     setValue(v);
     return true;
@@ -141,6 +139,14 @@ float Slider::valueAt(float t) const {
     if (!std::isfinite(t))
         t = 0.0f;
     return clampValue(minValue + std::clamp(t, 0.0f, 1.0f) * (maxValue - minValue));
+}
+
+float Slider::valueAtPoint(glm::vec2 at, glm::vec2 window) const {
+    const ScreenRect r = screenRect(window);
+    const float knob = r.size().y * 0.5f;
+    const float from = r.min.x + knob, span = r.size().x - 2.0f * knob;
+    const float t = span > 1.0f ? (at.x - from) / span : 0.5f;
+    return valueAt(t);
 }
 
 float Slider::fraction() const {
@@ -154,7 +160,7 @@ void Dropdown::describe(Schema<Dropdown>& s) {
     Widget::describe(s);
     s.field("options", &Dropdown::options)
         .field("value", &Dropdown::value)
-        .field("interactable", &Dropdown::interactable)
+        .field("interactable", &Control::interactable)
         .field("onValueChanged", &Dropdown::onValueChanged);
 }
 
@@ -170,7 +176,7 @@ void Dropdown::setValue(int index) {
 }
 
 bool Dropdown::choose(int index) {
-    if (!usable(*this, interactable))
+    if (!usable())
         return false;
     setValue(index);
     return true;
@@ -187,14 +193,10 @@ void InputField::describe(Schema<InputField>& s) {
     s.field("text", &InputField::text)
         .field("placeholder", &InputField::placeholder)
         .field("characterLimit", &InputField::characterLimit)
-        .field("interactable", &InputField::interactable)
+        .field("interactable", &Control::interactable)
         .field("fontSize", &InputField::fontSize)
         .field("onValueChanged", &InputField::onValueChanged)
         .field("onEndEdit", &InputField::onEndEdit);
-}
-
-bool InputField::usable() const {
-    return hb::usable(*this, interactable);
 }
 
 void InputField::type(const std::string& typed) {
@@ -212,6 +214,35 @@ void InputField::endEdit() {
         return;
     notify(*this, &InputField::onEndEdit, Value{text});
 }
+
+void Slider::pointerPressed(UiInteraction& ui, glm::vec2 at) {
+    slideTo(valueAtPoint(at, ui.windowSize()));
+}
+
+void Slider::pointerDragged(UiInteraction& ui, glm::vec2 at) {
+    slideTo(valueAtPoint(at, ui.windowSize()));
+}
+
+void Dropdown::pointerClicked(UiInteraction& ui) {
+    if (ui.openDropdown() == this)
+        ui.closeDropdown();
+    else if (usable() && !options.empty())
+        ui.openList(*this);
+}
+
+void InputField::pointerPressed(UiInteraction& ui, glm::vec2) {
+    if (usable())
+        ui.focus(this);
+}
+
+void Label::paint(UiPainter& p) { p.label(*this); }
+void Image::paint(UiPainter& p) { p.image(*this); }
+void Panel::paint(UiPainter& p) { p.panel(*this); }
+void Button::paint(UiPainter& p) { p.button(*this); }
+void Toggle::paint(UiPainter& p) { p.toggle(*this); }
+void Slider::paint(UiPainter& p) { p.slider(*this); }
+void Dropdown::paint(UiPainter& p) { p.dropdown(*this); }
+void InputField::paint(UiPainter& p) { p.inputField(*this); }
 
 void registerUiTypes(TypeRegistry& r) {
     r.add<Widget>("Widget");

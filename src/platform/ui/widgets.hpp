@@ -1,13 +1,14 @@
 #pragma once
 // The controls a scene can place on screen. Each is a component, so it is shown,
-// hidden and found like any other; drawing is the UI system's business.
+// hidden and found like any other; each paints itself with the UI's painter, and the
+// controls among them answer the pointer through Control's hooks.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/schema.hpp"
 #include "platform/engine/text_source.hpp"
-#include "platform/ui/widget.hpp"
+#include "platform/ui/control.hpp"
 
 namespace hb {
 
@@ -20,6 +21,8 @@ class Label : public Widget, public TextSource {
     bool bold = false;
     static void describe(Schema<Label>& s);
     std::string displayText() const override { return text; }
+    void paint(UiPainter& p) override;
+    bool catchesPointer() const override { return false; }
 };
 
 // A filled rectangle, or a named sprite (an icon the UI draws, tinted by `color`; the
@@ -29,6 +32,7 @@ class Image : public Widget {
     std::string sprite;
     float cornerRadius = 12.0f;
     static void describe(Schema<Image>& s);
+    void paint(UiPainter& p) override;
 };
 
 // A background that catches touches so that what is behind it does not get them.
@@ -36,17 +40,17 @@ class Panel : public Widget {
   public:
     float cornerRadius = 16.0f;
     static void describe(Schema<Panel>& s);
+    void paint(UiPainter& p) override;
 };
 
 // A rounded button in `color`; `sprite` draws an icon on it. Its first child label is
 // its caption.
-class Button : public Widget {
+class Button : public Control {
   public:
     // Watches what players do to buttons (the run recorder); empty unless someone listens.
     static inline std::function<void(Button&)> clickObserver;
     static inline std::function<void(Button&, bool)> holdObserver;
 
-    bool interactable = true;
     std::string sprite;
     Bindings onClick;
     // Also fired while the button is held down (pedals, steering arrows): handlers
@@ -63,14 +67,18 @@ class Button : public Widget {
     bool held() const { return held_; }
     void setHeld(bool down);
 
+    void paint(UiPainter& p) override;
+    void pointerPressed(UiInteraction&, glm::vec2) override { setHeld(true); }
+    void pointerReleased(UiInteraction&) override { setHeld(false); }
+    void pointerClicked(UiInteraction&) override { click(); }
+
   private:
     bool held_ = false;
 };
 
-class Toggle : public Widget {
+class Toggle : public Control {
   public:
     bool isOn = false;
-    bool interactable = true;
     Bindings onValueChanged; // handlers get the new state
     static void describe(Schema<Toggle>& s);
     // Changes the state as a player would; handlers run in the UI-events phase.
@@ -79,15 +87,17 @@ class Toggle : public Widget {
     void setIsOnWithoutNotify(bool on) { isOn = on; }
     // A player's tap: flips the state, only when shown and interactable.
     bool click();
+
+    void paint(UiPainter& p) override;
+    void pointerClicked(UiInteraction&) override { click(); }
 };
 
-class Slider : public Widget {
+class Slider : public Control {
   public:
     float value = 0.0f;
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
-    bool interactable = true;
     Bindings onValueChanged; // handlers get the new value
     static void describe(Schema<Slider>& s);
     void setValue(float v); // clamps (and rounds for whole numbers); notifies on change
@@ -99,13 +109,18 @@ class Slider : public Widget {
     float valueAt(float t) const;
     // Where the value sits along the track, 0..1.
     float fraction() const;
+    // The value under window point `at`: the knob's centre stops half a knob in.
+    float valueAtPoint(glm::vec2 at, glm::vec2 window) const;
+
+    void paint(UiPainter& p) override;
+    void pointerPressed(UiInteraction& ui, glm::vec2 at) override;
+    void pointerDragged(UiInteraction& ui, glm::vec2 at) override;
 };
 
-class Dropdown : public Widget {
+class Dropdown : public Control {
   public:
     std::vector<std::string> options;
     int value = 0;
-    bool interactable = true;
     Bindings onValueChanged; // handlers get the new index
     static void describe(Schema<Dropdown>& s);
     void setValue(int index); // clamps to the options; notifies on change
@@ -114,14 +129,17 @@ class Dropdown : public Widget {
     bool choose(int index);
     // The text of the chosen option (empty when there are no options).
     std::string captionText() const;
+
+    void paint(UiPainter& p) override;
+    // A tap opens the list, or closes it when it is open.
+    void pointerClicked(UiInteraction& ui) override;
 };
 
-class InputField : public Widget, public TextSource {
+class InputField : public Control, public TextSource {
   public:
     std::string text;
     std::string placeholder;
     int characterLimit = 0; // 0: no limit
-    bool interactable = true;
     float fontSize = 36.0f;
     Bindings onValueChanged;
     Bindings onEndEdit;
@@ -132,8 +150,10 @@ class InputField : public Widget, public TextSource {
     // The field's text becomes `typed` as cleaned.
     void type(const std::string& typed);
     void endEdit();
-    // Whether a player can use it now: shown, enabled and interactable.
-    bool usable() const;
+
+    void paint(UiPainter& p) override;
+    // A press gives it the keyboard.
+    void pointerPressed(UiInteraction& ui, glm::vec2 at) override;
 };
 
 void registerUiTypes(TypeRegistry& registry);

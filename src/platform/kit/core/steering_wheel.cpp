@@ -112,6 +112,7 @@ void SteeringWheel::update() {
 }
 
 void SteeringWheel::onDisable() {
+    Image::onDisable();
     fingerId_ = -1;
     holding_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include "app/prefs_commands.hpp"
 #include "driving/driving_types.hpp"
+#include "garage/register_garage_types.hpp"
 #include "level/register_level_types.hpp"
 #include "level/setup/level_setup_types.hpp"
 #include "platform/audio/audio_service.hpp"
@@ -31,6 +32,7 @@ void registerAllTypes() {
     registerLevelTypes(r);
     registerLevelSetupTypes(r);
     registerDrivingTypes(r);
+    registerGarageTypes(r);
 }
 
 void registerAllCommands(Console& console) {

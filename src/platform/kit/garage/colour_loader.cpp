@@ -13,7 +13,8 @@ void ColourLoader::describe(Schema<ColourLoader>& s) {
     s.field("carID", &ColourLoader::carID)
         .field("colorKey", &ColourLoader::colorKey)
         .field("colors", &ColourLoader::colors)
-        .field("materials", &ColourLoader::materials);
+        .field("materials", &ColourLoader::materials)
+        .field("applied", &ColourLoader::applied);
 }
 
 void ColourLoader::awake() {
@@ -26,7 +27,7 @@ void ColourLoader::awake() {
                 std::to_string(colors.size() - 1) + "); colour " + std::to_string(id) + " is used");
     for (auto& m : materials)
         if (m) m->setColor(colors[static_cast<size_t>(id)]);
-    applied_ = id;
+    applied = id;
 }
 
 } // namespace hb

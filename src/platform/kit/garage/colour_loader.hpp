@@ -23,14 +23,11 @@ class ColourLoader : public Component {
     std::vector<glm::vec4> colors;
     std::vector<std::shared_ptr<Material>> materials;
 
+    // The colour id painted when the model was created (-1: none, the table is empty).
+    int applied = -1;
+
     static void describe(Schema<ColourLoader>& s);
     void awake() override;
-
-    // The colour id applied (-1 when the table is empty).
-    int applied() const { return applied_; }
-
-  private:
-    int applied_ = -1;
 };
 
 } // namespace hb

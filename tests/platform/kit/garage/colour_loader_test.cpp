@@ -26,7 +26,7 @@ TEST_F(ColourLoaderTest, PaintsEveryColourOfTheTableIncludingTheLast) {
         prefs().WriteInt("TruckColor4", c.stored);
         prefs().WriteInt("TruckColor0", 3); // another truck's colour
         load("kit_colour");
-        EXPECT_EQ(at<ColourLoader>("/Truck")->applied(), c.applied);
+        EXPECT_EQ(at<ColourLoader>("/Truck")->applied, c.applied);
         EXPECT_EQ(paint("TruckPaint"), c.colour);
         EXPECT_EQ(paint("TruckPaint2"), c.colour);
         EXPECT_EQ(newLog().size(), c.logged ? 1u : 0u);

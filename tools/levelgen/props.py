@@ -173,26 +173,53 @@ def truck3():
                               "brakePower": HEAVY_TUNING["brakePower"], "maxTractiveForce": 52000}})
 
 
+def cargo_loads():
+    """The four loads a player can choose in the garage ("kargo" 1 to 4), hidden until the
+    trailer's gecikme shows the chosen one two seconds into the level. Looks only: the
+    trailer's physics is the same with any load."""
+    deck = 1.6
+    crates = [box("Crate%d" % i, [0, deck + 0.8, z], [2.2, 1.6, 2.4], "Trunk") for i, z in enumerate((-4.2, -1.4, 1.4, 4.2))]
+    pipes = [obj("Pipe%d" % i, pos=[x, deck + y, 0], rot=[90, 0, 0], scale=[0.7, 5.5, 0.7],
+                 comps=[renderer("cylinder", "Metal")])
+             for i, (x, y) in enumerate(((-0.75, 0.35), (0, 0.35), (0.75, 0.35), (-0.38, 0.95), (0.38, 0.95)))]
+    logs = [obj("Log%d" % i, pos=[x, deck + y, 0], rot=[90, 0, 0], scale=[0.8, 5.6, 0.8],
+                comps=[renderer("cylinder", "Trunk")])
+            for i, (x, y) in enumerate(((-0.8, 0.4), (0, 0.4), (0.8, 0.4), (-0.4, 1.1), (0.4, 1.1), (0, 1.8)))]
+    logs += [box("Stake" + s, [x, deck + 1.0, z], [0.1, 2.0, 0.1], "Metal")
+             for s, x, z in (("FL", -1.2, 4.5), ("FR", 1.2, 4.5), ("BL", -1.2, -4.5), ("BR", 1.2, -4.5))]
+    barrels = [obj("Barrel%d_%d" % (r, c), pos=[x, deck + 0.6, z], scale=[0.7, 0.6, 0.7],
+                   comps=[renderer("cylinder", "Roof")])
+               for r, z in enumerate((-4.5, -2.7, -0.9, 0.9, 2.7, 4.5)) for c, x in enumerate((-0.8, 0, 0.8))]
+    return [obj("Boxes", id="cargo1", active=False, children=crates),
+            obj("Pipes", id="cargo2", active=False, children=pipes),
+            obj("Logs", id="cargo3", active=False, children=logs),
+            obj("Barrels", id="cargo4", active=False, children=barrels)]
+
+
 def trailer0():
-    """The yard trailer over trailer_yard (2.55 x 12, kingpin 1.2 behind the nose). Levels
-    spawn it as a scene root: the kingpin's attach point hitches whatever its root is."""
+    """The yard trailer over trailer_yard (2.55 x 12, kingpin 1.2 behind the nose): a flatbed,
+    so that the load chosen in the garage shows. Levels spawn it as a scene root: the
+    kingpin's attach point hitches whatever its root is."""
     wheels = {"rl": [-1.05, 0.41, -4.2], "rr": [1.05, 0.41, -4.2]}
     kids = [wheel_visual("v" + k, p) for k, p in wheels.items()]
     kids += [wheel_visual("vrl2", [-1.05, 0.41, -2.9]), wheel_visual("vrr2", [1.05, 0.41, -2.9])]
     kids += [
-        box("Body", [0, 2.75, 0], [2.55, 2.8, 12.0], "TrailerPaint", mesh="roundedBox"),
-        box("StripeL", [-1.285, 1.6, 0], [0.03, 0.24, 11.6], "TruckPaint", shadows=False),
-        box("StripeR", [1.285, 1.6, 0], [0.03, 0.24, 11.6], "TruckPaint", shadows=False),
+        box("Deck", [0, 1.475, 0], [2.55, 0.25, 12.0], "TrailerPaint", mesh="roundedBox"),
+        box("Headboard", [0, 2.4, 5.9], [2.5, 1.6, 0.15], "TrailerPaint"),
+        box("RailL", [-1.25, 1.75, -0.1], [0.06, 0.3, 11.8], "Metal"),
+        box("RailR", [1.25, 1.75, -0.1], [0.06, 0.3, 11.8], "Metal"),
+        box("StripeL", [-1.285, 1.45, 0], [0.03, 0.14, 11.6], "TruckPaint", shadows=False),
+        box("StripeR", [1.285, 1.45, 0], [0.03, 0.14, 11.6], "TruckPaint", shadows=False),
         box("Floor", [0, 1.28, -0.5], [2.2, 0.16, 11.0], "Metal"),
         box("LegL", [-0.9, 0.65, 2.2], [0.16, 1.2, 0.16], "Metal"),
         box("LegR", [0.9, 0.65, 2.2], [0.16, 1.2, 0.16], "Metal"),
-        box("Doors", [0, 2.75, -6.01], [2.3, 2.5, 0.04], "Metal", shadows=False),
         box("Bar", [0, 0.62, -5.9], [2.3, 0.14, 0.12], "Metal"),
         box("TailL", [-1.05, 1.05, -6.02], [0.32, 0.2, 0.05], "Unlit", color=TAIL, shadows=False),
         box("TailR", [1.05, 1.05, -6.02], [0.32, 0.2, 0.05], "Unlit", color=TAIL, shadows=False),
-    ]
+    ] + cargo_loads()
     over = {k: {"visual": "v" + k} for k in wheels}
-    return obj("Trailer", prefab="trailer_yard", override=over, children=kids)
+    return obj("Trailer", prefab="trailer_yard", override=over, children=kids,
+               comps=[comp("gecikme", bir="cargo1", iki="cargo2", uc="cargo3", dort="cargo4")])
 
 
 # --- yard props ------------------------------------------------------------------------

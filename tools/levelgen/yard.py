@@ -268,7 +268,7 @@ class Level:
         tractor's hitch contact arrives once the kingpin sits on the fifth wheel; it hides
         the demonstration arrow and the location marker and starts the reveal."""
         self.add(obj("TrailerSpawn", pos=[x, 0, z], rot=[0, yaw, 0] if yaw else None,
-                     comps=[comp("VehicleSpawner", vehiclePrefabs=["trailer0", "trailer0"])]))
+                     comps=[comp("VehicleSpawner", vehiclePrefabs=["trailer0"] * 4)]))
         hx, hz = rotate(0, 3.3, yaw)
         self.add(obj("HitchSensor", pos=[x + hx, 0.7, z + hz], rot=[0, yaw, 0] if yaw else None, comps=[
             box_collider([1.0, 0.6, 1.0], trigger=True),

@@ -84,8 +84,8 @@ def page(name, title, children, active=False, height=560):
                  active=active)
 
 
-def family_page(name, title, family, handler, component, count, prefix):
-    items = []
+def family_page(name, title, family, handler, component, count, prefix, extra=None):
+    items = list(extra or [])
     for i in range(count):
         x, y = grid(i)
         items.append(item_button("Item%d" % i, i, x, y, "No. %d" % (i + 1),
@@ -205,7 +205,9 @@ def mod_menu():
                                      color=[0, 0, 0, 0])], children=[
         family_page("Exhaust", "EXHAUSTS", 4, "SelectExhaust", "T_ExhaustSelection", 4, "EXHAUST"),
         family_page("Guard", "GUARDS", 2, "SelectGuard", "T_GuardSelection", 4, "GUARD"),
-        family_page("Horn", "HORNS", 1, "SelectHorn", "T_HornSelection", 4, "HORN"),
+        family_page("Horn", "HORNS", 1, "SelectHorn", "T_HornSelection", 4, "HORN", extra=[
+            button("Honk", (1, 0), (110, 60), ORANGE, pos=(-20, 20), pivot=(1, 0), sprite="horn",
+                   click=[call(SEL, "play", component="Horn")])]),
         family_page("Rims", "RIMS", 5, "SelectRing", "T_TekerSelection", 11, "RIM"),
         family_page("Stickers", "STICKERS", 6, "SelectRing", "T_StickerSelection", 11, "STICKER"),
         paint_page(), wheels_page(), trailer_page(), plate_page(), profile_page(), upgrades_page(),
@@ -363,6 +365,9 @@ def selections():
         comp("profilsistem", name="ownerInput", company="companyInput"),
         comp("profilcek", sirket="companyShown", sahip="ownerShown", bir="logo1", iki="logo2", uc="logo3"),
         comp("UpgradeShop", prices=UPGRADE_PRICES, **up),
+        # The fitted horn of the truck on show, as it sounds on the road (the HONK button).
+        comp("AudioSource", id="hornSound", playOnAwake=False),
+        comp("Horn", clips=["horn0", "horn1", "horn2", "horn3"], source="hornSound"),
     ])
 
 

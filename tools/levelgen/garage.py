@@ -225,7 +225,7 @@ def truck_list():
         label("Name", "", (0.5, 0), (600, 70), font=52, pos=(0, 20), pivot=(0.5, 0), bold=True, color=INK,
               id="truckName"),
         label("Price", "", (0.5, 0), (400, 50), font=40, pos=(-90, 100), pivot=(0.5, 0), color=INK, id="truckPrice"),
-        image("Lock", "lock", (0.5, 0), (56, 56), pos=(-330, 96), pivot=(0.5, 0), color=[0.2, 0.2, 0.24, 1],
+        image("Lock", "lock", (0.5, 0), (50, 50), pos=(-215, 100), pivot=(0.5, 0), color=[0.2, 0.2, 0.24, 1],
               id="truckLock"),
         button("Buy", (0.5, 1), (260, 80), ORANGE, pos=(150, -24), pivot=(0.5, 1), caption="BUY", id="buyTruck",
                click=[call("selector", "BuyTruck", component="VehicleSelector")]),

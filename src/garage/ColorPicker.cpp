@@ -12,8 +12,29 @@
 namespace hb {
 
 namespace {
+
 constexpr int kPrice = 50;
-}
+
+using SlotField = Ref<GameObject> ColorPicker::*;
+struct SlotFields {
+    const char* word; // slot n's numeral, also its store key
+    SlotField lock, buyButton, ownedButton;
+};
+
+// The nine slots, in order: slot n sells colour n - 1.
+const SlotFields kSlots[9] = {
+    {"bir", &ColorPicker::bir, &ColorPicker::butonbir, &ColorPicker::satinbutonbir},
+    {"iki", &ColorPicker::iki, &ColorPicker::butoniki, &ColorPicker::satinbutoniki},
+    {"uc", &ColorPicker::uc, &ColorPicker::butonuc, &ColorPicker::satinbutonuc},
+    {"dort", &ColorPicker::dort, &ColorPicker::butondort, &ColorPicker::satinbutondort},
+    {"bes", &ColorPicker::bes, &ColorPicker::butonbes, &ColorPicker::satinbutonbes},
+    {"alti", &ColorPicker::alti, &ColorPicker::butonalti, &ColorPicker::satinbutonalti},
+    {"yedi", &ColorPicker::yedi, &ColorPicker::butonyedi, &ColorPicker::satinbutonyedi},
+    {"sekiz", &ColorPicker::sekiz, &ColorPicker::butonsekiz, &ColorPicker::satinbutonsekiz},
+    {"dokuz", &ColorPicker::dokuz, &ColorPicker::butondokuz, &ColorPicker::satinbutondokuz},
+};
+
+} // namespace
 
 void ColorPicker::describe(Schema<ColorPicker>& s) {
     s.field("renk", &ColorPicker::renk)
@@ -26,22 +47,10 @@ void ColorPicker::describe(Schema<ColorPicker>& s) {
         .field("totalMoney", &ColorPicker::totalMoney)
         .field("totalMoneyKey", &ColorPicker::totalMoneyKey)
         .field("cahs", &ColorPicker::cahs);
-    const char* words[9] = {"bir", "iki", "uc", "dort", "bes", "alti", "yedi", "sekiz", "dokuz"};
-    Ref<GameObject> ColorPicker::*locks[9] = {&ColorPicker::bir,  &ColorPicker::iki,   &ColorPicker::uc,
-                                              &ColorPicker::dort, &ColorPicker::bes,   &ColorPicker::alti,
-                                              &ColorPicker::yedi, &ColorPicker::sekiz, &ColorPicker::dokuz};
-    Ref<GameObject> ColorPicker::*buys[9] = {
-        &ColorPicker::butonbir,  &ColorPicker::butoniki,  &ColorPicker::butonuc,
-        &ColorPicker::butondort, &ColorPicker::butonbes,  &ColorPicker::butonalti,
-        &ColorPicker::butonyedi, &ColorPicker::butonsekiz, &ColorPicker::butondokuz};
-    Ref<GameObject> ColorPicker::*owned[9] = {
-        &ColorPicker::satinbutonbir,  &ColorPicker::satinbutoniki,  &ColorPicker::satinbutonuc,
-        &ColorPicker::satinbutondort, &ColorPicker::satinbutonbes,  &ColorPicker::satinbutonalti,
-        &ColorPicker::satinbutonyedi, &ColorPicker::satinbutonsekiz, &ColorPicker::satinbutondokuz};
-    // Field names outlive this call: the schema copies them.
-    for (int k = 0; k < 9; ++k) s.field(words[k], locks[k]);
-    for (int k = 0; k < 9; ++k) s.field(("buton" + std::string(words[k])).c_str(), buys[k]);
-    for (int k = 0; k < 9; ++k) s.field(("satinbuton" + std::string(words[k])).c_str(), owned[k]);
+    // The schema copies the names.
+    for (const SlotFields& f : kSlots) s.field(f.word, f.lock);
+    for (const SlotFields& f : kSlots) s.field(("buton" + std::string(f.word)).c_str(), f.buyButton);
+    for (const SlotFields& f : kSlots) s.field(("satinbuton" + std::string(f.word)).c_str(), f.ownedButton);
     s.handler("birboya", &ColorPicker::birboya)
         .handler("ikiboya", &ColorPicker::ikiboya)
         .handler("ucboya", &ColorPicker::ucboya)
@@ -57,14 +66,8 @@ void ColorPicker::describe(Schema<ColorPicker>& s) {
 }
 
 ColorPicker::Slot ColorPicker::slot(int n) {
-    Ref<GameObject>* locks[9] = {&bir, &iki, &uc, &dort, &bes, &alti, &yedi, &sekiz, &dokuz};
-    Ref<GameObject>* buys[9] = {&butonbir,  &butoniki,  &butonuc,    &butondort, &butonbes,
-                                &butonalti, &butonyedi, &butonsekiz, &butondokuz};
-    Ref<GameObject>* owned[9] = {&satinbutonbir,  &satinbutoniki,  &satinbutonuc,
-                                 &satinbutondort, &satinbutonbes,  &satinbutonalti,
-                                 &satinbutonyedi, &satinbutonsekiz, &satinbutondokuz};
-    const size_t k = static_cast<size_t>(n - 1);
-    return {locks[k], buys[k], owned[k]};
+    const SlotFields& f = kSlots[static_cast<size_t>(n - 1)];
+    return {&(this->*f.lock), &(this->*f.buyButton), &(this->*f.ownedButton)};
 }
 
 void ColorPicker::start() {

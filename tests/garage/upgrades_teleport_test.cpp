@@ -114,5 +114,21 @@ TEST_F(UpgradesTest, TeleportPutsTheMovingTruckAtTheSpawnAtRest) {
     EXPECT_FLOAT_EQ(glm::length(truck().body()->angularVelocity()), 0.0f);
 }
 
+TEST_F(UpgradesTest, WithoutASpawnPointTheTruckGoesBackWhereTheLevelSpawnedIt) {
+    load("drive_spawner");
+    frames(1, 0.02);
+    auto* spawned = VehicleController::current();
+    ASSERT_NE(spawned, nullptr);
+    for (int i = 0; i < 100; ++i) {
+        spawned->setInput(1.0f, 0.0f, false);
+        frames(1, 0.02);
+    }
+    at<Teleporter>("/Rig")->deneme();
+    const glm::vec3 p = spawned->transform().position();
+    EXPECT_NEAR(p.x, -8.0f, 1e-3f);
+    EXPECT_NEAR(p.z, 6.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(glm::length(spawned->body()->velocity()), 0.0f);
+}
+
 } // namespace
 } // namespace hb::test

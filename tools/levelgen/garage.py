@@ -45,7 +45,7 @@ WHEEL_COLOURS = [("beyaz", "WHITE", [1, 1, 1, 1]), ("kirmzi", "RED", [1, 0, 0, 1
                  ("sari", "YELLOW", [1, 0.922, 0.016, 1]), ("siyah", "BLACK", [0, 0, 0, 1]),
                  ("mavi", "CYAN", [0, 1, 1, 1])]
 SLOTS = ["bir", "iki", "uc", "dort", "bes", "alti", "yedi", "sekiz", "dokuz"]
-CARGO = [("kargobir", "BOXES"), ("kargoiki", "PIPES"), ("kargouc", "LOGS"), ("kargodort", "BARRELS")]
+CARGO = [("kargobir", "BOXES"), ("kargoiki", "PIPES"), ("kargouc", "LOGS"), ("kargodort", "DRUMS")]
 
 PAGE = "/Canvas/ModMenu/Pages/"
 TABS = [("Exhaust", "EXHAUST"), ("Guard", "GUARD"), ("Horn", "HORN"), ("Rims", "RIMS"),
@@ -58,7 +58,7 @@ def caption(text, size, font=40, pos=(0, 0), anchor=(0.5, 0.5), color=None, id=N
 
 
 def item_button(name, index, x, y, text, click, price_id=None, lock_id=None, color=None, swatch=None,
-                id=None, active=None, price_text="0"):
+                id=None, active=None, price_text="0", lock_color=(0.2, 0.2, 0.24, 1), mark_id=None):
     """A 124 x 124 item tile: number or name on top, price below, a lock in the corner."""
     kids = []
     if swatch is not None:
@@ -67,8 +67,9 @@ def item_button(name, index, x, y, text, click, price_id=None, lock_id=None, col
     if price_id:
         kids.append(label("Price", price_text, (0.5, 0.84), (120, 36), font=26, color=INK, id=price_id))
     if lock_id:
-        kids.append(image("Lock", "lock", (0.5, 0.5), (44, 44), pos=(0, 2), color=[0.2, 0.2, 0.24, 1],
-                          id=lock_id))
+        kids.append(image("Lock", "lock", (0.5, 0.5), (44, 44), pos=(0, 2), color=list(lock_color), id=lock_id))
+    if mark_id:
+        kids.append(image("Chosen", "star", (0.5, 0.55), (48, 48), color=GREEN, id=mark_id, active=False))
     b = comp("Button", anchor=[0, 0], pivot=[0, 0], position=[x, y], size=[124, 124],
              color=color or [0.95, 0.95, 0.93, 1], onClick=click)
     return obj(name, id=id, active=active, comps=[b], children=kids)
@@ -101,6 +102,7 @@ def paint_page():
         colour = parts.BODY_COLOURS[n]
         items.append(item_button("Buy" + slot, n, x, y, "BUY", [call(SEL, slot + "boya", component="ColorPicker")],
                                  price_id="paintPrice%d" % n, lock_id="paintLock%d" % n, swatch=colour,
+                                 lock_color=(0.55, 0.56, 0.6, 1),
                                  id="paintBuy%d" % n, price_text="50 $"))
         items.append(item_button("Use" + slot, n, x, y, "USE", [call(SEL, "SetColor", n, component="ColorPicker")],
                                  swatch=colour, id="paintUse%d" % n, active=False))
@@ -123,8 +125,12 @@ def trailer_page():
     items = []
     for k, (handler, name) in enumerate(CARGO):
         x, y = grid(k, cols=4, x0=26, y0=100, step=140)
-        items.append(item_button(name.title(), k, x, y, name, [call(SEL, handler, component="trailersec")],
-                                 color=[0.9, 0.93, 0.97, 1]))
+        # The tile pressed last shows a mark, so that the choice is seen.
+        marks = [call(MENU, "hide", PAGE + "TrailerPage/%s/Chosen" % n.title()) for _, n in CARGO]
+        items.append(item_button(name.title(), k, x, y, name,
+                                 [call(SEL, handler, component="trailersec")] + marks +
+                                 [call(MENU, "show", PAGE + "TrailerPage/%s/Chosen" % name.title())],
+                                 color=[0.9, 0.93, 0.97, 1], mark_id="cargoMark%d" % k))
     items.append(label("Note", "The load your trailer carries in the next yards.", (0.5, 1), (560, 40), font=26,
                        pos=(0, -20), pivot=(0.5, 1), color=INK))
     return page("Trailer", "CARGO TRAILER", items, height=300)

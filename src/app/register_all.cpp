@@ -3,6 +3,7 @@
 #include "app/prefs_commands.hpp"
 #include "core/kit_catalogue_fill.hpp"
 #include "driving/driving_types.hpp"
+#include "garage/register_garage_types.hpp"
 #include "level/register_level_types.hpp"
 #include "level/setup/level_setup_types.hpp"
 #include "platform/audio/audio_service.hpp"
@@ -33,6 +34,7 @@ void registerAllTypes() {
     registerLevelTypes(r);
     registerLevelSetupTypes(r);
     registerDrivingTypes(r);
+    registerGarageTypes(r);
 }
 
 void registerAllCommands(Console& console) {

@@ -179,6 +179,9 @@ def controls():
         reverse,
         button("Horn", (0, 0.5), (120, 120), GOLD, pos=(40, 20), pivot=(0, 0.5), sprite="horn",
                click=[call(RIG, "play", component="Horn")]),
+        # Stuck against a wall or on its side: back to the yard's start, at rest.
+        button("Recover", (0, 0.5), (120, 120), BLUE, pos=(40, -130), pivot=(0, 0.5), sprite="retry",
+               click=[call(RIG, "deneme", component="Teleporter")]),
     ])
 
 
@@ -301,6 +304,7 @@ def rig():
         comp("DesktopControls"),
         comp("AudioSource", playOnAwake=False),
         comp("Horn", clips=["horn0", "horn1", "horn2", "horn3"]),
+        comp("Teleporter"),
         comp("PauseMenu", panel="pausePanel", pauseButton="pauseButton", keyboardHelp="keyboardHelp"),
         comp("DragCamera"),
     ])

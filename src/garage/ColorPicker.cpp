@@ -1,8 +1,8 @@
 #include "garage/ColorPicker.hpp"
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "core/T_Money.hpp"
-#include "core/prefs_key.hpp"
+#include "platform/store/prefs_key.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/debug_log.hpp"

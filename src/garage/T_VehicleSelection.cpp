@@ -1,6 +1,6 @@
 #include "garage/T_VehicleSelection.hpp"
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/engine/debug_log.hpp"
 #include "platform/engine/engine.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/engine/debug_log.hpp"
 

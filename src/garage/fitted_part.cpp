@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_key.hpp"
+#include "platform/store/prefs_store.hpp"
+#include "platform/store/prefs_key.hpp"
 #include "platform/engine/debug_log.hpp"
 
 namespace hb {

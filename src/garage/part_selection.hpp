@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "core/PrefsStore.hpp"
-#include "core/prefs_key.hpp"
+#include "platform/store/prefs_store.hpp"
+#include "platform/store/prefs_key.hpp"
 #include "garage/ItemType.hpp"
 #include "garage/fitted_part.hpp"
 #include "garage/ring_lists.hpp"

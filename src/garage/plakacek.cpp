@@ -1,6 +1,6 @@
 #include "garage/plakacek.hpp"
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/render/text_mesh.hpp"
 

@@ -1,6 +1,6 @@
 #include "garage/profilsistem.hpp"
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "core/prefs_keys.hpp"
 #include "garage/typed_text.hpp"
 #include "platform/engine/debug_log.hpp"

@@ -1,6 +1,6 @@
 #include "garage/tekerboya.hpp"
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "core/T_Money.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/render_fields.hpp"

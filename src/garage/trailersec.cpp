@@ -1,6 +1,6 @@
 #include "garage/trailersec.hpp"
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "core/prefs_keys.hpp"
 
 namespace hb {

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "core/first_run_defaults.hpp"
+#include "core/kit_catalogue_fill.hpp"
 #include "garage/register_garage_types.hpp"
 #include "level/register_level_types.hpp"
 #include "platform/audio/audio_service.hpp"
@@ -21,6 +22,7 @@ class GarageTest : public ::testing::Test {
   protected:
     GarageTest() {
         PrefsStore::Install(nullptr);
+        fillKitCatalogue();
         TypeRegistry& r = TypeRegistry::instance();
         registerAudioTypes(r);
         registerRenderTypes(r);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/engine/debug_log.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/render_fields.hpp"

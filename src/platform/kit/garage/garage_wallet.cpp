@@ -1,6 +1,6 @@
 #include "platform/kit/garage/garage_wallet.hpp"
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/kit/sensors/kit_wallet.hpp"

@@ -1,6 +1,6 @@
 #include "platform/kit/garage/shop.hpp"
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/debug_log.hpp"
 #include "platform/kit/garage/garage_wallet.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/engine/debug_log.hpp"
 #include "platform/kit/garage/garage_wallet.hpp"
 #include "platform/ui/widgets.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/engine/debug_log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_loader.hpp"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefsStore.hpp"
+#include "platform/store/prefs_store.hpp"
 #include "platform/audio/audio_service.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/kit/garage/register_kit_garage_types.hpp"

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr char kMagic[] = "SQLite format 3"; // followed by a NUL: 16 bytes
 constexpr std::uintmax_t kHeaderSize = 100;
+constexpr std::uintmax_t kLargestLogChecked = 64u << 20;
 
 std::uint32_t bigEndian(const unsigned char* bytes, int count) {
     std::uint32_t value = 0;
@@ -21,6 +22,11 @@ std::uint32_t bigEndian(const unsigned char* bytes, int count) {
         value = value << 8 | bytes[i];
     }
     return value;
+}
+
+std::uint32_t pageSizeOf(const unsigned char* header) {
+    const std::uint32_t size = bigEndian(header + 16, 2);
+    return size == 1 ? 65536 : size; // 65536 does not fit the field's two bytes
 }
 
 std::string readAll(const fs::path& file) {
@@ -37,15 +43,12 @@ std::string pages(std::uint64_t count, std::uint32_t pageSize) {
 // counter, the number of pages. Every SQLite write keeps the file at whole pages, and once
 // the log is folded in the file holds exactly that many; anything else was cut or padded.
 std::string checkLength(const unsigned char* header, std::uintmax_t size, bool logHoldsFrames) {
-    std::uint32_t pageSize = bigEndian(header + 16, 2);
-    if (pageSize == 1) {
-        pageSize = 65536;
-    }
+    const std::uint32_t pageSize = pageSizeOf(header);
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
         return "the header names no valid page size";
     }
     if (size % pageSize != 0) {
-        return "cut short inside a page (" + std::to_string(size) + " bytes, pages of " +
+        return "not a whole number of pages (" + std::to_string(size) + " bytes, pages of " +
                std::to_string(pageSize) + " bytes)";
     }
     const std::uint32_t pageCount = bigEndian(header + 28, 4);
@@ -100,13 +103,15 @@ std::string checkPlayerFileBytes(const fs::path& file) {
     if (std::memcmp(header, kMagic, sizeof kMagic) != 0) {
         return "not a database file";
     }
-    const std::string log = logPresent ? readAll(walPath) : std::string();
-    const bool logHoldsFrames = log.size() > kWalHeaderSize;
+    // The game's saves are a few pages each and the log is folded in every thousand pages;
+    // a log far beyond that is not read into memory, only left to SQLite's own recovery.
+    const bool logReadable = logPresent && walSize <= kLargestLogChecked;
+    const std::string log = logReadable ? readAll(walPath) : std::string();
+    const bool logHoldsFrames = logPresent && walSize > kWalHeaderSize;
     if (std::string reason = checkLength(header, size, logHoldsFrames); !reason.empty()) {
         return reason;
     }
-    std::uint32_t pageSize = bigEndian(header + 16, 2);
-    return checkLog(log, pageSize == 1 ? 65536 : pageSize);
+    return checkLog(log, pageSizeOf(header));
 }
 
 } // namespace hb

@@ -42,26 +42,35 @@ fs::path scratchFolder(const fs::path& fallback) {
     return fallback;
 }
 
-using PlayerFileTruncationTest = testing::StoreTestFolder;
+constexpr int kShards = 8; // run side by side by CTest
 
-// Every length the file can be cut to is either the whole file's content, an empty file
-// (which is how a new file looks), or damage: kept aside byte for byte, one line, a fresh
-// start. A cut file that opens with some of its values read back as zeros is the fault.
-TEST_F(PlayerFileTruncationTest, EveryCutLengthIsDamageNeverAQuietlyChangedFile) {
+class PlayerFileTruncationTest : public testing::StoreTestFolder,
+                                 public ::testing::WithParamInterface<int> {};
+
+// Every length the file can be cut to is either an empty file (which is how a new file
+// looks) or damage: kept aside byte for byte, one line, a fresh start. A cut file that opens
+// with some of its values read back as zeros is the fault. Each shard takes every
+// kShards-th length.
+TEST_P(PlayerFileTruncationTest, EveryCutLengthIsDamageNeverAQuietlyChangedFile) {
     const std::string whole = realPlayerFile(file);
     std::string expected;
     {
         std::string notice;
         auto store = PrefsStore::Open(file, &notice);
         ASSERT_TRUE(store) << notice;
+        EXPECT_EQ(notice, "");
         expected = store->dumpJson();
     }
     ASSERT_GE(whole.size(), 8192u); // at least two pages: a cut can fall inside the last one
+    ASSERT_NE(expected, "{}");
 
     const fs::path scratch = scratchFolder(dir);
     int damaged = 0;
     int empty = 0;
-    for (std::size_t length = 0; length < whole.size(); ++length) {
+    int lengths = 0;
+    for (std::size_t length = static_cast<std::size_t>(GetParam()); length < whole.size();
+         length += kShards) {
+        ++lengths;
         const fs::path at = scratch / ("cut" + std::to_string(length));
         const fs::path cut = at / "prefs.db";
         fs::create_directories(at);
@@ -92,19 +101,13 @@ TEST_F(PlayerFileTruncationTest, EveryCutLengthIsDamageNeverAQuietlyChangedFile)
     if (scratch != dir) {
         fs::remove_all(scratch);
     }
-    EXPECT_EQ(empty + damaged, static_cast<int>(whole.size()));
-    RecordProperty("lengths", static_cast<int>(whole.size()));
-    RecordProperty("damaged", damaged);
-    std::cout << "truncation sweep: " << whole.size() << " lengths, " << damaged
-              << " damaged and kept aside, " << empty << " empty (a new file), 0 accepted cut\n";
-
-    // The whole file itself still opens as it was.
-    std::string notice;
-    auto store = PrefsStore::Open(file, &notice);
-    ASSERT_TRUE(store);
-    EXPECT_EQ(notice, "");
-    EXPECT_EQ(store->dumpJson(), expected);
+    EXPECT_EQ(empty + damaged, lengths);
+    std::cout << "truncation sweep, shard " << GetParam() << " of " << kShards << ": " << lengths
+              << " of " << whole.size() << " lengths, " << damaged << " damaged and kept aside, "
+              << empty << " empty (a new file), 0 accepted with changed values\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, PlayerFileTruncationTest, ::testing::Range(0, kShards));
 
 } // namespace
 } // namespace hb

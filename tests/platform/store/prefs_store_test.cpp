@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "../platform/store/store_test_folder.hpp"
+#include "store_test_folder.hpp"
 
 namespace hb {
 namespace {

@@ -1,0 +1,94 @@
+#include "menus/SettingsLoader.hpp"
+
+#include <algorithm>
+
+#include "core/PrefsStore.hpp"
+#include "core/prefs_keys.hpp"
+#include "menus/ayar.hpp"
+#include "menus/menu_keys.hpp"
+#include "menus/resolution_choices.hpp"
+#include "platform/audio/audio_service.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/screen_effects.hpp"
+
+namespace hb {
+
+namespace {
+bool storedOn(const char* key) {
+    return PrefsStore::Get().ReadInt(key) == 3;
+}
+} // namespace
+
+float storedVolume(const char* key) {
+    PrefsStore& prefs = PrefsStore::Get();
+    if (!prefs.formatValue(key))
+        return 1.0f;
+    const float v = prefs.ReadFloat(key);
+    return v >= 0.0f && v <= 1.0f ? v : (v > 1.0f ? 1.0f : 0.0f); // NaN reads as silent
+}
+
+void SettingsLoader::describe(Schema<SettingsLoader>& s) {
+    s.field("AmbiantSound", &SettingsLoader::AmbiantSound).field("mainCamera", &SettingsLoader::mainCamera);
+    s.handler("applyEffects", &SettingsLoader::applyEffects)
+        .handler("applyVolumes", &SettingsLoader::applyVolumes);
+}
+
+void SettingsLoader::start() {
+    if (AudioSource* ambient = AmbiantSound.get()) {
+        if (storedOn(keys::AmbientSound))
+            ambient->play();
+        else
+            ambient->stop();
+    }
+    if (!mainCamera)
+        if (GameObject* cam = gameObject().scene().findWithTag("MainCamera"))
+            mainCamera = Ref<Camera>(cam->getComponent<Camera>());
+    applyEffects();
+    collectEffectSources();
+    applyVolumes();
+    if (!g_resolutionApplied) {
+        g_resolutionApplied = true;
+        if (PrefsStore::Get().formatValue(keys::Resolution))
+            applyResolution(PrefsStore::Get().ReadInt(keys::Resolution));
+    }
+}
+
+void SettingsLoader::applyEffects() {
+    Camera* cam = mainCamera.get();
+    if (!cam)
+        return;
+    if (auto* shafts = cam->gameObject().getComponent<LightShafts>())
+        shafts->setEnabled(storedOn(keys::Shaft));
+    if (auto* bloom = cam->gameObject().getComponent<Bloom>())
+        bloom->setEnabled(storedOn(keys::amplifyColor));
+}
+
+// Remembered with the volume the scene gave them, so that moving the slider back and forth
+// never compounds.
+void SettingsLoader::collectEffectSources() {
+    effectSources_.clear();
+    std::vector<AudioSource*> music;
+    if (AudioSource* a = AmbiantSound.get())
+        music.push_back(a);
+    for (GameObject* g : gameObject().scene().objectsInOrder())
+        if (auto* panel = g->getComponent<ayar>()) {
+            music.push_back(panel->muzik.get());
+            music.push_back(panel->muzik2.get());
+        }
+    for (GameObject* g : gameObject().scene().objectsInOrder())
+        for (AudioSource* s : g->getComponents<AudioSource>())
+            if (std::find(music.begin(), music.end(), s) == music.end())
+                effectSources_.push_back({Ref<AudioSource>(s), s->volume});
+}
+
+void SettingsLoader::applyVolumes() {
+    engine().service<AudioService>().setListenerVolume(storedVolume(keys::MasterVolume));
+    const float effects = storedVolume(keys::EffectsVolume);
+    for (EffectSource& e : effectSources_)
+        if (AudioSource* s = e.source.get())
+            s->volume = e.sceneVolume * effects;
+}
+
+} // namespace hb

@@ -46,8 +46,11 @@ void Settings::start() {
         t->setIsOnWithoutNotify(storedOn(keys::Shaft));
     if (Toggle* t = amplifyColor.get())
         t->setIsOnWithoutNotify(storedOn(keys::amplifyColor));
+    // Before any choice was stored the drop-down shows the level the game runs at.
     if (Dropdown* d = qualityDrop.get())
-        d->setValueWithoutNotify(prefs.ReadInt(keys::Quality));
+        d->setValueWithoutNotify(prefs.formatValue(keys::Quality)
+                                     ? prefs.ReadInt(keys::Quality)
+                                     : engine().service<RenderSystem>().qualityLevel());
     if (Dropdown* d = resolutionDrop.get()) {
         d->options = resolutionOptionTexts();
         d->setValueWithoutNotify(prefs.ReadInt(keys::Resolution));

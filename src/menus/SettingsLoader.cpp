@@ -5,12 +5,14 @@
 #include "core/PrefsStore.hpp"
 #include "core/prefs_keys.hpp"
 #include "menus/ayar.hpp"
+#include "menus/key_bindings.hpp"
 #include "menus/menu_keys.hpp"
 #include "menus/resolution_choices.hpp"
 #include "platform/audio/audio_service.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/render_system.hpp"
 #include "platform/render/screen_effects.hpp"
 
 namespace hb {
@@ -48,10 +50,14 @@ void SettingsLoader::start() {
     applyEffects();
     collectEffectSources();
     applyVolumes();
-    if (!g_resolutionApplied) {
-        g_resolutionApplied = true;
-        if (PrefsStore::Get().formatValue(keys::Resolution))
-            applyResolution(PrefsStore::Get().ReadInt(keys::Resolution));
+    applyKeyBindings(gameObject().scene());
+    if (!g_startupSettingsApplied) {
+        g_startupSettingsApplied = true;
+        PrefsStore& prefs = PrefsStore::Get();
+        if (prefs.formatValue(keys::Resolution))
+            applyResolution(prefs.ReadInt(keys::Resolution));
+        if (prefs.formatValue(keys::Quality))
+            engine().service<RenderSystem>().setQualityLevel(prefs.ReadInt(keys::Quality));
     }
 }
 

@@ -10,8 +10,8 @@ class AudioSource;
 class Camera;
 
 // Puts the stored sound and picture choices into effect when its scene starts: the
-// ambient loop, the camera's light shafts and bloom, the volumes, and (once per run) the
-// chosen window size.
+// ambient loop, the camera's light shafts and bloom, the volumes, the key bindings, and
+// (once per run) the chosen window size and quality level.
 class SettingsLoader : public Component {
   public:
     Ref<AudioSource> AmbiantSound;
@@ -35,8 +35,8 @@ class SettingsLoader : public Component {
     std::vector<EffectSource> effectSources_;
 };
 
-// Set once the stored window size has been applied in this run, so that later scenes do
-// not undo a size the player changed by hand.
-inline bool g_resolutionApplied = false;
+// Set once the stored window size and quality have been applied in this run, so that later
+// scenes do not undo a window resized by hand or the main menu's quality buttons.
+inline bool g_startupSettingsApplied = false;
 
 } // namespace hb

@@ -3,6 +3,7 @@
 #include "level/Statistics.hpp"
 #include "level/Timer.hpp"
 #include "menus/ControlSchemeMenu.hpp"
+#include "menus/KeyBindingsMenu.hpp"
 #include "menus/MainMenu.hpp"
 #include "menus/RManager.hpp"
 #include "menus/Settings.hpp"
@@ -34,6 +35,7 @@ void registerMenuTypes(TypeRegistry& r) {
     r.add<ControlSchemeMenu>("ControlSchemeMenu");
     r.add<WelcomeMenu>("WelcomeMenu");
     r.add<VolumeSettings>("VolumeSettings");
+    r.add<KeyBindingsMenu>("KeyBindingsMenu");
 }
 
 } // namespace hb

@@ -34,7 +34,7 @@ class MenuTest : public ::testing::Test {
         registerKitTypes(r);
         registerMenuTypes(r);
         PrefsStore::Install(nullptr);
-        g_resolutionApplied = false;
+        g_startupSettingsApplied = false;
         engine.assetDir = std::string(HB_FIXTURE_DIR) + "/menus";
     }
     ~MenuTest() override {

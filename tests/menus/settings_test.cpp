@@ -98,7 +98,7 @@ TEST_F(SettingsTest, TheResolutionListsWindowSizesAndIsAppliedAtOnceAndAtTheNext
 
     // The next start: a new engine, the stored choice applied by the first scene.
     prefs().WriteInt(keys::Resolution, 3);
-    g_resolutionApplied = false;
+    g_startupSettingsApplied = false;
     Engine next;
     next.assetDir = engine.assetDir;
     std::string error;

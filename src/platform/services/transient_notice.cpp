@@ -15,7 +15,7 @@ TransientNotice* TransientNotice::show(Scene& scene, const std::string& name,
     for (GameObject* old : scene.roots())
         if (old->name() == name && !old->destroyed())
             old->destroy();
-    Panel& back = build::panel(scene, nullptr, name, {0.5f, 0.86f}, {520, 110},
+    Panel& back = build::panel(scene, nullptr, name, {0.5f, 0.93f}, {520, 100},
                                {0.06f, 0.07f, 0.09f, 0.9f});
     back.drawLayer = 95;
     build::label(scene, &back.gameObject(), "Text", text, {0.5f, 0.5f}, {500, 100}, 48, true);

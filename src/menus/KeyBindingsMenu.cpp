@@ -95,7 +95,7 @@ void KeyBindingsMenu::update() {
     }
     const int code = firstDown(in.buttons(), listeningPad);
     if (code >= 0)
-        bind(buttonName(code));
+        bind(bindingName(code));
 }
 
 void KeyBindingsMenu::bind(const std::string& name) {

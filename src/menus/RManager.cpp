@@ -28,15 +28,19 @@ void RManager::start() {
 
 Routine RManager::RequestReviews() {
     _reviewManager.emplace();
+    // The locals keep the operations alive; the predicates only look at them (a closure
+    // owning a shared_ptr inside a co_await expression is released once too often by GCC 12).
     auto request = _reviewManager->requestReviewFlow();
-    co_await until([request] { return request->isDone; });
+    const ReviewRequestOperation* requested = request.get();
+    co_await until([requested] { return requested->isDone; });
     if (request->error != ReviewErrorCode::NoError)
         co_return;
     _playReviewInfo = request->token;
     auto launch = _reviewManager->launchReviewFlow(*_playReviewInfo);
+    const ReviewLaunchOperation* launched = launch.get();
     // Asked once: a player who has seen the dialog is not asked at every start after it.
     PrefsStore::Get().WriteInt(keys::ReviewShown, 1);
-    co_await until([launch] { return launch->isDone; });
+    co_await until([launched] { return launched->isDone; });
     _playReviewInfo.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "menus/key_bindings.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include <SDL_scancode.h>
 
@@ -59,6 +60,27 @@ std::string boundKey(int action) {
 
 std::string boundPad(int action) {
     return stored(keys::PadBinding, action, bindableActions()[action].defaultPad);
+}
+
+std::string bindingName(int code) {
+    std::string name = buttonName(code);
+    const std::string prefix = "Gamepad ";
+    if (name.rfind(prefix, 0) != 0)
+        return name;
+    static const std::pair<const char*, const char*> pretty[] = {
+        {"leftshoulder", "LeftShoulder"}, {"rightshoulder", "RightShoulder"},
+        {"leftstick", "LeftStick"},       {"rightstick", "RightStick"},
+        {"dpup", "DpUp"},                 {"dpdown", "DpDown"},
+        {"dpleft", "DpLeft"},             {"dpright", "DpRight"}};
+    std::string rest = name.substr(prefix.size());
+    std::string shown = rest;
+    for (auto [sdl, nice] : pretty)
+        if (rest == sdl)
+            shown = nice;
+    if (shown == rest && !shown.empty())
+        shown[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(shown[0])));
+    // Kept only when it reads back as the same button.
+    return buttonFromName(prefix + shown) == code ? prefix + shown : name;
 }
 
 std::string bindingConflict(int action, const std::string& button, bool pad) {

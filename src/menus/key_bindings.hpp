@@ -20,6 +20,10 @@ const std::vector<BindableAction>& bindableActions();
 std::string boundKey(int action);
 std::string boundPad(int action);
 
+// A button's name as players read it and as it is stored: "Gamepad X" for SDL's
+// "Gamepad x", "Gamepad LeftShoulder" for "Gamepad leftshoulder"; keys as they are.
+std::string bindingName(int code);
+
 // Why `button` cannot go on `action` ("" when it can): keys the game keeps for itself,
 // and buttons already bound to another action.
 std::string bindingConflict(int action, const std::string& button, bool pad);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/PrefsStore.hpp"
+#include "driving/driving_types.hpp"
 #include "menus/SettingsLoader.hpp"
 #include "menus/register_menu_types.hpp"
 #include "platform/audio/audio_service.hpp"
@@ -32,6 +33,7 @@ class MenuTest : public ::testing::Test {
         registerPhysicsTypes(r);
         registerVehicleTypes(r);
         registerKitTypes(r);
+        registerDrivingTypes(r);
         registerMenuTypes(r);
         PrefsStore::Install(nullptr);
         g_startupSettingsApplied = false;

@@ -22,7 +22,9 @@ struct ReviewToken {
 };
 
 // An asynchronous operation of the review service. It completes on the frame loop, never
-// inside the call that started it; a routine waits for it with until([op] { return op->isDone; }).
+// inside the call that started it. A routine keeps the shared_ptr in a local and waits with
+// until([raw = op.get()] { return raw->isDone; }): GCC 12 releases a shared_ptr captured
+// by a closure inside a co_await expression once too often.
 struct ReviewRequestOperation {
     bool isDone = false;
     ReviewErrorCode error = ReviewErrorCode::NoError;

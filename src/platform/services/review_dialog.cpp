@@ -14,9 +14,16 @@ namespace {
 constexpr int kStars = 5;
 constexpr int kDialogLayer = 90; // over every scene screen, under the console
 
-Binding bindTo(ReviewDialog& dialog, const char* handler, std::optional<Value> arg = {}) {
-    const TypeInfo& type = TypeRegistry::instance().of<ReviewDialog>();
-    return Binding{Ref<Component>(&dialog), type.handler(handler), std::move(arg)};
+Binding bindTo(ReviewDialog& dialog, const char* handler) {
+    Binding b;
+    b.target = Ref<Component>(&dialog);
+    b.handler = TypeRegistry::instance().of<ReviewDialog>().handler(handler);
+    return b;
+}
+Binding bindStar(ReviewDialog& dialog, int count) {
+    Binding b = bindTo(dialog, "Star");
+    b.constant.emplace(std::in_place_type<int>, count);
+    return b;
 }
 } // namespace
 
@@ -46,7 +53,7 @@ ReviewDialog* ReviewDialog::open(Scene& scene, const std::string& appName) {
                                      {130, 130}, {0, 0, 0, 0});
         star.position = {static_cast<float>(i - 3) * 160.0f, 0.0f};
         star.sprite = "star_empty";
-        star.onClick.push_back(bindTo(dialog, "Star", Value(i)));
+        star.onClick.push_back(bindStar(dialog, i));
     }
     Button& notNow = build::button(scene, box, "NotNow", "NOT NOW", {0.28f, 0.84f}, {360, 110},
                                    {0.3f, 0.33f, 0.4f, 0.96f});

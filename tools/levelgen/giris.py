@@ -25,11 +25,11 @@ def c(target, handler, arg=None, component=None):
 
 
 def big(name, caption, y, color, click, id=None):
-    return button(name, (0.5, y), (480, 96), color, caption=caption, font=48, click=click, id=id)
+    return button(name, (0.5, y), (480, 90), color, caption=caption, font=46, click=click, id=id)
 
 
 def main_column():
-    return obj("Main", id="main", comps=[comp("Widget", anchor=[0.5, 0.63], size=[520, 620], color=[0, 0, 0, 0])],
+    return obj("Main", id="main", comps=[comp("Widget", anchor=[0.5, 0.59], size=[520, 560], color=[0, 0, 0, 0])],
                children=[
                    big("Play", "PLAY", 0.08, [0.15, 0.66, 0.3, 0.96],
                        [show("", "/Canvas/Levels"), hide("", "/Canvas/Main")], id="play"),
@@ -48,7 +48,7 @@ def links():
            ("More", "MORE GAMES", c("giris", "more", component="giris"), BLUE),
            ("Share", "SHARE", c("share", "Share", component="shareScript"), PURPLE))
     return obj("Links", children=[
-        button(n, (0, 1), (240, 90), col, pos=(40 + 260 * i, -40), pivot=(0, 1), caption=t, font=34, click=[h])
+        button(n, (0, 1), (220, 90), col, pos=(40 + 235 * i, -40), pivot=(0, 1), caption=t, font=32, click=[h])
         for i, (n, t, h, col) in enumerate(row)])
 
 
@@ -57,13 +57,13 @@ def look():
     quality = (("Low", "LOW", "lows"), ("Medium", "MEDIUM", "orta"), ("High", "HIGH", "yuksek"))
 
     def row(items, y):
-        return [button(n, (0, 0), (190, 76), GREY, pos=(190 + 200 * i, y), pivot=(0, 0), caption=t, font=30,
+        return [button(n, (0, 0), (150, 76), GREY, pos=(180 + 160 * i, y), pivot=(0, 0), caption=t, font=28,
                        click=[c("kontrol", h, component="kontrol")]) for i, (n, t, h) in enumerate(items)]
 
-    return panel("Look", (1, 1), (820, 220), CHIP, pos=(-40, -40), pivot=(1, 1), radius=30, children=[
-        label("SkyCaption", "SKY", (0, 0), (160, 76), font=32, bold=True, pos=(24, 24), pivot=(0, 0), align=0),
+    return panel("Look", (1, 1), (674, 220), CHIP, pos=(-40, -40), pivot=(1, 1), radius=30, children=[
+        label("SkyCaption", "SKY", (0, 0), (150, 76), font=30, bold=True, pos=(24, 24), pivot=(0, 0), align=0),
         *row(skies, 24),
-        label("QualityCaption", "QUALITY", (0, 0), (160, 76), font=32, bold=True, pos=(24, 120), pivot=(0, 0),
+        label("QualityCaption", "QUALITY", (0, 0), (150, 76), font=30, bold=True, pos=(24, 120), pivot=(0, 0),
               align=0),
         *row(quality, 120),
     ])

@@ -48,8 +48,8 @@ void SettingsLoader::start() {
         if (GameObject* cam = gameObject().scene().findWithTag("MainCamera"))
             mainCamera = Ref<Camera>(cam->getComponent<Camera>());
     applyEffects();
-    collectEffectSources();
     applyVolumes();
+    startRoutine(takeEffectSources());
     applyKeyBindings(gameObject().scene());
     if (!g_startupSettingsApplied) {
         g_startupSettingsApplied = true;
@@ -69,6 +69,14 @@ void SettingsLoader::applyEffects() {
         shafts->setEnabled(storedOn(keys::Shaft));
     if (auto* bloom = cam->gameObject().getComponent<Bloom>())
         bloom->setEnabled(storedOn(keys::amplifyColor));
+}
+
+// At the end of the first frame, so that the trucks spawned when the scene started are
+// among them.
+Routine SettingsLoader::takeEffectSources() {
+    co_await endOfFrame();
+    collectEffectSources();
+    applyVolumes();
 }
 
 // Remembered with the volume the scene gave them, so that moving the slider back and forth

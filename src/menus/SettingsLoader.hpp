@@ -31,6 +31,7 @@ class SettingsLoader : public Component {
         Ref<AudioSource> source;
         float sceneVolume;
     };
+    Routine takeEffectSources();
     void collectEffectSources();
     std::vector<EffectSource> effectSources_;
 };

@@ -13,6 +13,7 @@
 #include "platform/input/input_service.hpp"
 #include "platform/kit/core/horn.hpp"
 #include "platform/kit/core/pause_menu.hpp"
+#include "platform/ui/widgets.hpp"
 
 namespace hb {
 
@@ -102,6 +103,20 @@ std::string bindingConflict(int action, const std::string& button, bool pad) {
     return "";
 }
 
+std::string keyboardHelpText() {
+    auto shown = [](int action) {
+        std::string name = boundKey(action);
+        if (name == "Escape")
+            return std::string("ESC");
+        for (char& ch : name)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return name;
+    };
+    return shown(Forward) + " " + shown(Backward) + " drive  " + shown(Left) + " " + shown(Right) +
+           " steer  " + shown(HandBrake) + " brake  " + shown(Reverse) + " reverse  " + shown(CameraAction) +
+           " camera  " + shown(HornAction) + " horn  " + shown(Pause) + " pause";
+}
+
 void applyKeyBindings(Scene& scene) {
     auto code = [](int action) { return buttonFromName(boundKey(action)); };
     Input& in = input();
@@ -125,6 +140,9 @@ void applyKeyBindings(Scene& scene) {
     for (PauseMenu* p : scene.findObjectsOfType<PauseMenu>()) {
         p->key = boundKey(Pause);
         p->padButton = boundPad(Pause);
+        if (GameObject* help = p->keyboardHelp.get())
+            if (auto* text = help->getComponent<Label>())
+                text->text = keyboardHelpText();
     }
 }
 

@@ -28,8 +28,11 @@ std::string bindingName(int code);
 // and buttons already bound to another action.
 std::string bindingConflict(int action, const std::string& button, bool pad);
 
-// Puts the stored bindings on the scene's desktop controls, horn and pause menu, and on
-// the two driving axes.
+// "W S drive  A D steer  SPACE brake ..." with the keys as bound.
+std::string keyboardHelpText();
+
+// Puts the stored bindings on the scene's desktop controls, horn and pause menu (and its
+// keyboard help line), and on the two driving axes.
 void applyKeyBindings(Scene& scene);
 
 } // namespace hb

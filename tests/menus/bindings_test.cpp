@@ -4,6 +4,7 @@
 #include "menu_fixture.hpp"
 #include "menus/ControlSchemeMenu.hpp"
 #include "menus/KeyBindingsMenu.hpp"
+#include "menus/key_bindings.hpp"
 #include "menus/menu_keys.hpp"
 #include "platform/input/button_codes.hpp"
 #include "platform/input/input_service.hpp"
@@ -111,6 +112,13 @@ TEST_F(BindingsTest, TheDefaultsComeBack) {
     press("/Bindings/HandBrake/Key");
     tap("R");
     EXPECT_EQ(menu().listening, 4);
+}
+
+TEST_F(BindingsTest, ThePauseMenusKeyboardHelpFollowsTheBindings) {
+    EXPECT_EQ(keyboardHelpText(), "W S drive  A D steer  SPACE brake  R reverse  C camera  Q horn  ESC pause");
+    press("/Bindings/Reverse/Key");
+    tap("T");
+    EXPECT_EQ(keyboardHelpText(), "W S drive  A D steer  SPACE brake  T reverse  C camera  Q horn  ESC pause");
 }
 
 TEST_F(BindingsTest, AStoredNameThatIsNoKeyReadsAsTheDefault) {

@@ -6,6 +6,7 @@
 #include "garage/register_garage_types.hpp"
 #include "level/register_level_types.hpp"
 #include "level/setup/level_setup_types.hpp"
+#include "menus/register_menu_types.hpp"
 #include "platform/audio/audio_service.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/schema.hpp"
@@ -14,6 +15,7 @@
 #include "platform/kit/sensors/register_kit_sensor_types.hpp"
 #include "platform/physics/register_physics_types.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/services/service_commands.hpp"
 #include "platform/ui/widgets.hpp"
 #include "platform/vehicle/register_vehicle_types.hpp"
 #include "platform/vehicle/vehicle_commands.hpp"
@@ -35,6 +37,7 @@ void registerAllTypes() {
     registerLevelSetupTypes(r);
     registerDrivingTypes(r);
     registerGarageTypes(r);
+    registerMenuTypes(r);
 }
 
 void registerAllCommands(Console& console) {
@@ -43,6 +46,7 @@ void registerAllCommands(Console& console) {
     registerInputCommands(console);
     registerRenderCommands(console);
     registerVehicleCommands(console);
+    registerServiceCommands(console);
 }
 
 } // namespace hb

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/kit/sensors/clock_step.hpp"
+#include "platform/kit/sensors/freeze_body.hpp"
 #include "platform/kit/sensors/stored_count.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/widgets.hpp"
@@ -196,20 +197,29 @@ void ParkingManager::setCornerContact(int sensor, bool inside) {
     }
 }
 
-Label* ParkingManager::collisionCountLabel() const {
-    return missing_.need(CollistionCountText, *this, "CollistionCountText");
+bool ParkingManager::reportHit() {
+    const uint64_t frame = engine().frameCount();
+    if (hitFrame_ == frame)
+        return false;
+    hitFrame_ = frame;
+    ++CollisionCount;
+    addToStoredInt(keys::TotalCollisions, 1);
+    if (AudioSource* alarm = missing_.need(AlarmSound, *this, "AlarmSound"))
+        alarm->play();
+    setText(CollistionCountText, "CollistionCountText", std::to_string(CollisionCount));
+    if (CollisionCount >= kFailingCollision)
+        failOnCollisions();
+    return true;
 }
 
-GameObject* ParkingManager::failedMenu() const {
-    return missing_.need(FailedMenu, *this, "FailedMenu");
-}
-
-GameObject* ParkingManager::controls() const {
-    return missing_.need(Controller, *this, "Controller");
-}
-
-AudioSource* ParkingManager::alarmSound() const {
-    return missing_.need(AlarmSound, *this, "AlarmSound");
+// The level ends here for good: the judge removes itself, so nothing counts down,
+// completes or runs the clock any more.
+void ParkingManager::failOnCollisions() {
+    show(FailedMenu, "FailedMenu", true);
+    show(Controller, "Controller", false);
+    freezeTaggedBody(gameObject().scene(), "Player");
+    addToStoredInt(keys::TotalFailed, 1);
+    destroy();
 }
 
 void ParkingManager::setBayColor(float r, float g, float b) {

@@ -18,14 +18,14 @@ void TriggerFrontBack::onTriggerEnter(Collider& other) {
         show(bilgi, "bilgi", true);
         startRoutine(parkgeciktir());
     }
-    setMarker(body, true);
+    setMarker(other, true);
 }
 
 void TriggerFrontBack::onTriggerExit(Collider& other) {
     // Whatever leaves, the hint goes and a pending one never turns into `finish`.
     show(bilgi, "bilgi", false);
     stopAllRoutines();
-    setMarker(other.gameObject(), false);
+    setMarker(other, false);
 }
 
 Routine TriggerFrontBack::parkgeciktir() {
@@ -34,17 +34,21 @@ Routine TriggerFrontBack::parkgeciktir() {
     show(bilgi, "bilgi", false);
 }
 
-void TriggerFrontBack::setMarker(const GameObject& body, bool inside) {
+void TriggerFrontBack::setMarker(const Collider& other, bool entering) {
     const char* marker = triggerType == TriggerType::Back ? "Back" : "Front";
-    if (!body.compareTag(marker))
+    if (!other.gameObject().compareTag(marker))
         return;
+    if (entering)
+        markers_.enter(other);
+    else
+        markers_.exit(other);
     ParkingManager* judge = missing_.need(manager, *this, "manager");
     if (!judge)
         return;
     if (triggerType == TriggerType::Back)
-        judge->tBack = inside;
+        judge->tBack = !markers_.empty();
     else
-        judge->tFront = inside;
+        judge->tFront = !markers_.empty();
 }
 
 void TriggerFrontBack::show(const Ref<GameObject>& object, const char* field, bool shown) {

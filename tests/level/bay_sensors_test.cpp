@@ -2,6 +2,7 @@
 // their parking hint, and a whole parking through them.
 #include "core/prefs_keys.hpp"
 #include "judge_fixture.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -54,6 +55,34 @@ TEST_F(BaySensorTest, CornerStaysKeepTheFlagSet) {
     judge()->t0 = false; // whatever clears it, the next step inside sets it again
     frames(1);
     EXPECT_TRUE(judge()->t0);
+}
+
+// A body with several colliders is inside until its last collider has left.
+TEST_F(BaySensorTest, OneColliderLeavingKeepsTheFlagWhileAnotherIsInside) {
+    place("/TwinBack", {0.0f, 0.5f, -6.2f}); // both spheres in the back sensor
+    frames(2);
+    ASSERT_TRUE(judge()->tBack);
+    place("/TwinBack", {0.0f, 0.5f, -6.9f}); // the first leaves, the second stays
+    for (int i = 0; i < 6; ++i) {
+        frames(1);
+        EXPECT_TRUE(judge()->tBack) << "frame " << i;
+    }
+    place("/TwinBack", {0.0f, 0.5f, -40.0f});
+    frames(2);
+    EXPECT_FALSE(judge()->tBack);
+
+    place("/TwinTrailer", {-1.5f, 0.5f, 3.8f}); // both boxes in corner 1
+    frames(2);
+    ASSERT_TRUE(judge()->t0);
+    // A collider switched off leaves at the end of a frame, between physics steps.
+    object("/TwinTrailer")->getComponents<Collider>()[1]->setEnabled(false);
+    for (int i = 0; i < 6; ++i) {
+        frames(1);
+        EXPECT_TRUE(judge()->t0) << "frame " << i;
+    }
+    object("/TwinTrailer")->getComponents<Collider>()[0]->setEnabled(false);
+    frames(2);
+    EXPECT_FALSE(judge()->t0);
 }
 
 TEST_F(BaySensorTest, MarkersSetOnlyTheirOwnEnd) {

@@ -1,26 +1,18 @@
 // The judge's completion: the confirmation check, the reward for the run and the level's
 // best time. Everything is written straight to the store; the wallet shows the new
 // balance by itself on the next frame.
-#include <algorithm>
-#include <climits>
-
 #include "core/PrefsStore.hpp"
 #include "core/prefs_key.hpp"
 #include "core/prefs_keys.hpp"
 #include "level/ParkingManager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/kit/sensors/freeze_body.hpp"
+#include "platform/kit/sensors/stored_count.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {
 
 namespace {
-// Read, add, write; a balance at the top of the stored range stays there.
-void addInt(const std::string& key, int amount) {
-    PrefsStore& prefs = PrefsStore::Get();
-    const long long sum = static_cast<long long>(prefs.ReadInt(key)) + amount;
-    prefs.WriteInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
-}
 int currentLevel() {
     return PrefsStore::Get().ReadInt(keys::TruckLevelID);
 }
@@ -43,12 +35,12 @@ void ParkingManager::completeLevel() {
         rewardRun(c);
 
     PrefsStore& prefs = PrefsStore::Get();
-    addInt(keys::TotalPassed, 1);
+    addToStoredInt(keys::TotalPassed, 1);
     const int level = prefs.ReadInt(keys::TruckLevelID);
     const int open = prefs.ReadInt(keys::TruckLevelNum);
     if (static_cast<long long>(level) + 1 == open) {
-        addInt(keys::TruckLevelNum, 1);
-        addInt(keys::PassedLevels, 1);
+        addToStoredInt(keys::TruckLevelNum, 1);
+        addToStoredInt(keys::PassedLevels, 1);
     }
 
     show(FinishMenu, "FinishMenu", true);
@@ -74,7 +66,7 @@ void ParkingManager::rewardRun(int collisions) {
     };
     const Block& b = blocks[collisions];
 
-    addInt(keys::Coins, b.reward);
+    addToStoredInt(keys::Coins, b.reward);
     setText(FinishScoreText, "FinishScoreText", b.prefix + std::to_string(b.reward));
     if (b.starField)
         show(b.star, b.starField, true);
@@ -82,7 +74,7 @@ void ParkingManager::rewardRun(int collisions) {
         PrefsStore::Get().WriteInt(prefsKey(keys::Star, currentLevel()), b.stars);
     playClip(*b.sound);
     updateBestTime();
-    addInt(keys::LevelXP, b.reward);
+    addToStoredInt(keys::LevelXP, b.reward);
     setText(bestTime, "bestTime", ReadBestTime());
     setText(currentTime, "currentTime", ReadCurrentTIme());
     freezeTaggedBody(gameObject().scene(), "Player");

@@ -6,7 +6,7 @@
 #include "platform/engine/scene.hpp"
 #include "platform/physics/collider.hpp"
 
-namespace hb::game {
+namespace hb {
 
 void TrailerAttachPoint::start() {
     park = Ref<geciktirpark>(gameObject().scene().findObjectOfType<geciktirpark>());
@@ -31,4 +31,4 @@ void TrailerAttachPoint::hitched() {
     prefs.Flush();
 }
 
-} // namespace hb::game
+} // namespace hb

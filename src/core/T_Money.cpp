@@ -131,12 +131,12 @@ void T_Money::SetMoney(int value) {
 }
 
 void T_Money::UpdateDisplay() {
-    if (Label* label = missing_.need(totalMoneyText, *this, "totalMoneyText"))
+    if (Label* label = missing_.need(*this, HB_FIELD(totalMoneyText)))
         label->text = formatBalance(totalMoney, std::locale()) + " $";
 }
 
 void T_Money::PlayAudio(int id) {
-    if (AudioSource* source = missing_.need(audioSource, *this, "audioSource"))
+    if (AudioSource* source = missing_.need(*this, HB_FIELD(audioSource)))
         source->playOneShot(id == 0 ? buyClip : errorClip);
 }
 

@@ -69,9 +69,9 @@ void ParkingManager::start() {
 }
 
 Routine ParkingManager::creationSequence() {
-    show(TimeDownMenu, "TimeDownMenu", timeLimit);
+    show(HB_FIELD(TimeDownMenu), timeLimit);
     endTime = static_cast<float>(engine().time() + 4.0);
-    setText(CountDownText, "CountDownText", "3");
+    setText(HB_FIELD(CountDownText), "3");
     As = gameObject().addComponent<AudioSource>();
     if (AudioSource* as = As.get()) {
         as->spatialBlend = 0.0f;
@@ -96,10 +96,10 @@ void ParkingManager::update() {
 void ParkingManager::showCollisionIndicators() {
     if (CollisionCount < 1 || CollisionCount > 4)
         return;
-    show(bir, "bir", CollisionCount == 1);
-    show(iki, "iki", CollisionCount == 2);
-    show(uc, "uc", CollisionCount == 3);
-    show(dort, "dort", CollisionCount == 4);
+    show(HB_FIELD(bir), CollisionCount == 1);
+    show(HB_FIELD(iki), CollisionCount == 2);
+    show(HB_FIELD(uc), CollisionCount == 3);
+    show(HB_FIELD(dort), CollisionCount == 4);
 }
 
 void ParkingManager::judgeParkedFrame() {
@@ -109,28 +109,28 @@ void ParkingManager::judgeParkedFrame() {
     isFinish = true;
     setBayColor(0.0f, 1.0f, 0.0f);
     if (canLoadinnn) {
-        show(TimerCountMen, "TimerCountMen", true);
+        show(HB_FIELD(TimerCountMen), true);
         showCountDown(true);
     }
     int left = static_cast<int>(static_cast<double>(endTime) - engine().time());
     if (left < 0)
         left = 0;
-    setText(CountDownText, "CountDownText", std::to_string(left));
+    setText(HB_FIELD(CountDownText), std::to_string(left));
 }
 
 void ParkingManager::judgeDrivingFrame() {
     stopAllRoutines();
     isFinish = false;
-    show(TimerCountMen, "TimerCountMen", false);
+    show(HB_FIELD(TimerCountMen), false);
     endTime = static_cast<float>(engine().time() + 4.0);
-    setText(CountDownText, "CountDownText", "3");
+    setText(HB_FIELD(CountDownText), "3");
     setBayColor(1.0f, 1.0f, 1.0f);
 }
 
 void ParkingManager::TimeDown() {
     const ClockStep step = stepClock(minutes, seconds, engine().deltaTime(), true);
     if (step.text)
-        setText(_text, "_text", *step.text);
+        setText(HB_FIELD(_text), *step.text);
     if (step.expired)
         TimeFailed();
 }
@@ -140,11 +140,11 @@ void ParkingManager::TimeFailed() {
         return;
     timedOut_ = true;
     playClip(clipLost);
-    show(FailedMenu, "FailedMenu", true);
+    show(HB_FIELD(FailedMenu), true);
     addToStoredInt(keys::TotalFailed, 1);
-    show(TimerCountMen, "TimerCountMen", false);
+    show(HB_FIELD(TimerCountMen), false);
     showCountDown(false);
-    setText(_text, "_text", "00:00");
+    setText(HB_FIELD(_text), "00:00");
 }
 
 void ParkingManager::surever() {
@@ -152,12 +152,12 @@ void ParkingManager::surever() {
     minutes += 5.0f;
     timedOut_ = false;
     setEnabled(true);
-    show(FailedMenu, "FailedMenu", false);
+    show(HB_FIELD(FailedMenu), false);
 }
 
 void ParkingManager::finishx() {
-    show(FinishMenu, "FinishMenu", true);
-    show(TimerCountMen, "TimerCountMen", false);
+    show(HB_FIELD(FinishMenu), true);
+    show(HB_FIELD(TimerCountMen), false);
     showCountDown(false);
 }
 
@@ -204,9 +204,9 @@ bool ParkingManager::reportHit() {
     hitFrame_ = frame;
     ++CollisionCount;
     addToStoredInt(keys::TotalCollisions, 1);
-    if (AudioSource* alarm = missing_.need(AlarmSound, *this, "AlarmSound"))
+    if (AudioSource* alarm = missing_.need(*this, HB_FIELD(AlarmSound)))
         alarm->play();
-    setText(CollistionCountText, "CollistionCountText", std::to_string(CollisionCount));
+    setText(HB_FIELD(CollistionCountText), std::to_string(CollisionCount));
     if (CollisionCount >= kFailingCollision)
         failOnCollisions();
     return true;
@@ -215,8 +215,8 @@ bool ParkingManager::reportHit() {
 // The level ends here for good: the judge removes itself, so nothing counts down,
 // completes or runs the clock any more.
 void ParkingManager::failOnCollisions() {
-    show(FailedMenu, "FailedMenu", true);
-    show(Controller, "Controller", false);
+    show(HB_FIELD(FailedMenu), true);
+    show(HB_FIELD(Controller), false);
     freezeTaggedBody(gameObject().scene(), "Player");
     addToStoredInt(keys::TotalFailed, 1);
     destroy();
@@ -224,7 +224,7 @@ void ParkingManager::failOnCollisions() {
 
 void ParkingManager::setBayColor(float r, float g, float b) {
     // The bay marking gets its own material copy, so other bays keep their colour.
-    if (MeshRenderer* bay = missing_.need(ParkRenderer, *this, "ParkRenderer"))
+    if (MeshRenderer* bay = missing_.need(*this, HB_FIELD(ParkRenderer)))
         bay->material().setColor(glm::vec4(r, g, b, 1.0f));
 }
 
@@ -239,7 +239,7 @@ void ParkingManager::setText(const Ref<Label>& label, const char* field, const s
 }
 
 void ParkingManager::showCountDown(bool shown) {
-    if (Label* l = missing_.need(CountDownText, *this, "CountDownText"))
+    if (Label* l = missing_.need(*this, HB_FIELD(CountDownText)))
         l->gameObject().setActive(shown);
 }
 

@@ -43,10 +43,10 @@ void ParkingManager::completeLevel() {
         addToStoredInt(keys::PassedLevels, 1);
     }
 
-    show(FinishMenu, "FinishMenu", true);
-    show(TimerCountMen, "TimerCountMen", false);
+    show(HB_FIELD(FinishMenu), true);
+    show(HB_FIELD(TimerCountMen), false);
     showCountDown(false);
-    show(Controller, "Controller", false);
+    show(HB_FIELD(Controller), false);
 }
 
 void ParkingManager::rewardRun(int collisions) {
@@ -59,15 +59,15 @@ void ParkingManager::rewardRun(int collisions) {
         const SoundClip* sound;
     };
     const Block blocks[] = {
-        {CollisionScore0, "", star3, "star3", 3, &clipSucces},
-        {CollisionScore1, "$", star2, "star2", 2, &clipSucces},
-        {CollisionScore2, " ", star1, "star1", 1, &clipSucces},
+        {CollisionScore0, "", HB_FIELD(star3), 3, &clipSucces},
+        {CollisionScore1, "$", HB_FIELD(star2), 2, &clipSucces},
+        {CollisionScore2, " ", HB_FIELD(star1), 1, &clipSucces},
         {CollisionScore3, "", nullptr, nullptr, 0, &clipLost},
     };
     const Block& b = blocks[collisions];
 
     addToStoredInt(keys::Coins, b.reward);
-    setText(FinishScoreText, "FinishScoreText", b.prefix + std::to_string(b.reward));
+    setText(HB_FIELD(FinishScoreText), b.prefix + std::to_string(b.reward));
     if (b.starField)
         show(b.star, b.starField, true);
     if (b.stars)
@@ -75,8 +75,8 @@ void ParkingManager::rewardRun(int collisions) {
     playClip(*b.sound);
     updateBestTime();
     addToStoredInt(keys::LevelXP, b.reward);
-    setText(bestTime, "bestTime", ReadBestTime());
-    setText(currentTime, "currentTime", ReadCurrentTIme());
+    setText(HB_FIELD(bestTime), ReadBestTime());
+    setText(HB_FIELD(currentTime), ReadCurrentTIme());
     freezeTaggedBody(gameObject().scene(), "Player");
 }
 

@@ -15,7 +15,7 @@ void TriggerFrontBack::describe(Schema<TriggerFrontBack>& s) {
 void TriggerFrontBack::onTriggerEnter(Collider& other) {
     const GameObject& body = other.gameObject();
     if (body.compareTag("Player")) {
-        show(bilgi, "bilgi", true);
+        show(HB_FIELD(bilgi), true);
         startRoutine(parkgeciktir());
     }
     setMarker(other, true);
@@ -23,15 +23,15 @@ void TriggerFrontBack::onTriggerEnter(Collider& other) {
 
 void TriggerFrontBack::onTriggerExit(Collider& other) {
     // Whatever leaves, the hint goes and a pending one never turns into `finish`.
-    show(bilgi, "bilgi", false);
+    show(HB_FIELD(bilgi), false);
     stopAllRoutines();
     setMarker(other, false);
 }
 
 Routine TriggerFrontBack::parkgeciktir() {
     co_await wait(3.0);
-    show(finish, "finish", true);
-    show(bilgi, "bilgi", false);
+    show(HB_FIELD(finish), true);
+    show(HB_FIELD(bilgi), false);
 }
 
 void TriggerFrontBack::setMarker(const Collider& other, bool entering) {
@@ -42,7 +42,7 @@ void TriggerFrontBack::setMarker(const Collider& other, bool entering) {
         markers_.enter(other);
     else
         markers_.exit(other);
-    ParkingManager* judge = missing_.need(manager, *this, "manager");
+    ParkingManager* judge = missing_.need(*this, HB_FIELD(manager));
     if (!judge)
         return;
     if (triggerType == TriggerType::Back)

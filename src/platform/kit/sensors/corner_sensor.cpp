@@ -28,7 +28,7 @@ void CornerSensor::report(Collider& other, bool inside) {
         inside_.enter(other);
     else
         inside_.exit(other);
-    if (ParkingJudge* judge = missing_.need(manager, *this, "manager"))
+    if (ParkingJudge* judge = missing_.need(*this, HB_FIELD(manager)))
         judge->setCornerContact(sensor, !inside_.empty());
 }
 

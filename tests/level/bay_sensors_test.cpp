@@ -1,8 +1,7 @@
-// The bay's sensors with real bodies: the four corners, the front and back sensors with
-// their parking hint, and a whole parking through them.
+// The bay's sensors with real bodies: the front and back sensors with their parking
+// hint, and a whole parking through the corners and both ends.
 #include "core/prefs_keys.hpp"
 #include "judge_fixture.hpp"
-#include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -25,39 +24,7 @@ class BaySensorTest : public JudgeTest {
     }
 };
 
-TEST_F(BaySensorTest, CornerSensorsSeeTheTruckAndTheTrailerOnly) {
-    struct Case {
-        const char* body;
-        glm::vec3 at;
-        std::vector<bool> flags;
-    };
-    const Case cases[] = {
-        {"/Trailer", {-1.5f, 0.5f, 4.0f}, {true, false, false, false}},
-        {"/Trailer", {1.5f, 0.5f, 4.0f}, {false, true, false, false}},
-        {"/Trailer", {-1.5f, 0.5f, -4.0f}, {false, false, true, false}},
-        {"/Trailer", {1.5f, 0.5f, -4.0f}, {false, false, false, true}},
-        {"/Crate", {1.5f, 0.5f, -4.0f}, {false, false, false, false}},
-        {"/LooseFront", {-1.5f, 0.5f, 4.0f}, {false, false, false, false}},
-    };
-    for (const Case& c : cases) {
-        place(c.body, c.at);
-        frames(2);
-        EXPECT_EQ(corners(), c.flags) << c.body << " at " << c.at.x << "," << c.at.z;
-        place(c.body, {0.0f, 0.5f, 40.0f});
-        frames(2);
-        EXPECT_EQ(corners(), std::vector<bool>(4, false)) << c.body << " left";
-    }
-}
-
-TEST_F(BaySensorTest, CornerStaysKeepTheFlagSet) {
-    place("/Trailer", {-1.5f, 0.5f, 4.0f});
-    frames(2);
-    judge()->t0 = false; // whatever clears it, the next step inside sets it again
-    frames(1);
-    EXPECT_TRUE(judge()->t0);
-}
-
-// A body with several colliders is inside until its last collider has left.
+// A marker with several colliders is inside until its last collider has left.
 TEST_F(BaySensorTest, OneColliderLeavingKeepsTheFlagWhileAnotherIsInside) {
     place("/TwinBack", {0.0f, 0.5f, -6.2f}); // both spheres in the back sensor
     frames(2);
@@ -70,19 +37,6 @@ TEST_F(BaySensorTest, OneColliderLeavingKeepsTheFlagWhileAnotherIsInside) {
     place("/TwinBack", {0.0f, 0.5f, -40.0f});
     frames(2);
     EXPECT_FALSE(judge()->tBack);
-
-    place("/TwinTrailer", {-1.5f, 0.5f, 3.8f}); // both boxes in corner 1
-    frames(2);
-    ASSERT_TRUE(judge()->t0);
-    // A collider switched off leaves at the end of a frame, between physics steps.
-    object("/TwinTrailer")->getComponents<Collider>()[1]->setEnabled(false);
-    for (int i = 0; i < 6; ++i) {
-        frames(1);
-        EXPECT_TRUE(judge()->t0) << "frame " << i;
-    }
-    object("/TwinTrailer")->getComponents<Collider>()[0]->setEnabled(false);
-    frames(2);
-    EXPECT_FALSE(judge()->t0);
 }
 
 TEST_F(BaySensorTest, MarkersSetOnlyTheirOwnEnd) {

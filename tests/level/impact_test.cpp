@@ -42,7 +42,8 @@ class ImpactTest : public JudgeTest {
         const float halfDepth = obstacle == "/Car" ? 2.2f : obstacle == "/Cone" ? 0.2f : 0.15f;
         const float gap = 4.0f + halfDepth + 1.5f;
         Rigidbody* truck = at<Rigidbody>("/Truck");
-        truck->placeAtRest({spot.x + x, -0.5f, spot.z + (forward ? -gap : gap)}, glm::quat(1, 0, 0, 0));
+        truck->placeAtRest({spot.x + x, -0.5f, spot.z + (forward ? -gap : gap)},
+                           glm::quat(1, 0, 0, 0));
         truck->setVelocity({0.0f, 0.0f, forward ? 6.0f : -6.0f});
         seconds(1.0);
         truck->placeAtRest({spot.x, -0.5f, spot.z - 60.0f}, glm::quat(1, 0, 0, 0));

@@ -48,8 +48,7 @@ TEST_F(HitchTest, TheSceneUsesTheLevelsAttachPoint) {
     EXPECT_NE(dynamic_cast<TrailerAttachPoint*>(
                   path("/Trailer/Kingpin")->getComponent("TrailerAttachPoint")),
               nullptr);
-    EXPECT_EQ(at<TrailerAttachPoint>("/Trailer/Kingpin")->park.get(),
-              at<geciktirpark>("/Placer"));
+    EXPECT_EQ(at<TrailerAttachPoint>("/Trailer/Kingpin")->park.get(), at<geciktirpark>("/Placer"));
 }
 
 TEST_F(HitchTest, HitchingRevealsTheTargetAndTwoSecondsLaterTheParkingPlace) {

@@ -2,7 +2,7 @@
 #include <climits>
 #include <locale>
 
-#include "../../level/level_fixture.hpp"
+#include "../level/level_fixture.hpp"
 #include "core/T_Money.hpp"
 #include "core/prefs_keys.hpp"
 #include "platform/audio/audio_source.hpp"

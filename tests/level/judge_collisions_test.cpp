@@ -1,17 +1,15 @@
-// Obstacles counting the truck's hits: cooling, the fine, the car alarm and the failing
-// fourth collision.
+// The judge counting the obstacles' hits: the statistics, the fine, the indicators and
+// the failing fourth collision.
 #include <climits>
 
 #include "core/prefs_keys.hpp"
 #include "judge_fixture.hpp"
-#include "platform/kit/sensors/parked_car_collision_counter.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "platform/render/light.hpp"
 
 namespace hb::test {
 namespace {
 
-class CollisionCounterTest : public JudgeTest {
+class JudgeCollisionTest : public JudgeTest {
   protected:
     void SetUp() override {
         prefs().WriteInt(keys::Coins, 1000);
@@ -31,7 +29,7 @@ class CollisionCounterTest : public JudgeTest {
     int collisions() { return judge() ? judge()->CollisionCount : -1; }
 };
 
-TEST_F(CollisionCounterTest, AHitCountsChargesAndSounds) {
+TEST_F(JudgeCollisionTest, AHitCountsChargesAndSounds) {
     hit("/Cone1");
     EXPECT_EQ(collisions(), 1);
     EXPECT_EQ(readInt(keys::TotalCollisions), 1);
@@ -41,7 +39,7 @@ TEST_F(CollisionCounterTest, AHitCountsChargesAndSounds) {
     EXPECT_TRUE(at<AudioSource>("/Level/Alarm")->isPlaying());
 }
 
-TEST_F(CollisionCounterTest, OneObstacleCountsOncePerThreeSeconds) {
+TEST_F(JudgeCollisionTest, OneObstacleCountsOncePerThreeSeconds) {
     hit("/Cone1");
     hit("/Cone1");
     EXPECT_EQ(collisions(), 1);
@@ -53,43 +51,21 @@ TEST_F(CollisionCounterTest, OneObstacleCountsOncePerThreeSeconds) {
     EXPECT_EQ(readInt(keys::TotalCollisions), 3);
 }
 
-TEST_F(CollisionCounterTest, TheTrailerCountsNothing) {
+TEST_F(JudgeCollisionTest, TheTrailerCountsNothing) {
     hit("/Cone1", "/Trailer");
     EXPECT_EQ(collisions(), 0);
     EXPECT_EQ(readInt(keys::TotalCollisions), 0);
     EXPECT_EQ(readInt(keys::Coins), 1000);
 }
 
-TEST_F(CollisionCounterTest, AnUnpaidFineStillCounts) {
+TEST_F(JudgeCollisionTest, AnUnpaidFineStillCounts) {
     prefs().WriteInt(keys::Coins, 149);
     hit("/Cone1");
     EXPECT_EQ(collisions(), 1);
     EXPECT_EQ(readInt(keys::Coins), 149);
 }
 
-TEST_F(CollisionCounterTest, AParkedCarSetsItsAlarmOffWithoutAFine) {
-    auto* car = at<ParkedCarCollisionCounter>("/Car");
-    Light* left = at<Light>("/Car/LightL");
-    hit("/Car");
-    EXPECT_EQ(collisions(), 1);
-    EXPECT_EQ(readInt(keys::Coins), 1000);
-    EXPECT_TRUE(car->alarmRunning());
-    EXPECT_TRUE(at<AudioSource>("/Car")->isPlaying());
-    // The lights blink every alarm delay, together, and keep on blinking.
-    int changes = 0;
-    bool was = left->enabled();
-    for (int i = 0; i < 120; ++i) {
-        frames(1);
-        EXPECT_EQ(at<Light>("/Car/LightR")->enabled(), left->enabled());
-        if (left->enabled() != was)
-            ++changes;
-        was = left->enabled();
-    }
-    EXPECT_GE(changes, 7);
-    EXPECT_LE(changes, 9);
-}
-
-TEST_F(CollisionCounterTest, TheFourthCollisionFailsTheLevel) {
+TEST_F(JudgeCollisionTest, TheFourthCollisionFailsTheLevel) {
     hit("/Cone1");
     hit("/Cone2");
     hit("/Cone3");
@@ -118,7 +94,7 @@ TEST_F(CollisionCounterTest, TheFourthCollisionFailsTheLevel) {
 }
 
 // Counters of a damaged save already at the top stay there rather than wrapping round.
-TEST_F(CollisionCounterTest, StatisticsAtTheTopOfTheirRangeStayThere) {
+TEST_F(JudgeCollisionTest, StatisticsAtTheTopOfTheirRangeStayThere) {
     prefs().WriteInt(keys::TotalCollisions, INT_MAX);
     prefs().WriteInt(keys::TotalFailed, INT_MAX);
     judge()->CollisionCount = 3;

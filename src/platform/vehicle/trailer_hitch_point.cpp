@@ -1,13 +1,13 @@
-#include "platform/vehicle/trailer_attach_point.hpp"
+#include "platform/vehicle/trailer_hitch_point.hpp"
 
 #include "platform/physics/collider.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace hb {
 
-bool TrailerAttachPoint::tryAttach(Collider& other) {
+bool TrailerHitchPoint::tryAttach(Collider& other) {
     GameObject& g = other.gameObject();
-    if (g.destroyed() || !g.getComponent<TrailerAttachPoint>())
+    if (g.destroyed() || !g.getComponent<TrailerHitchPoint>())
         return false;
     VehicleController* v = g.getComponentInParent<VehicleController>();
     if (!v)

@@ -25,6 +25,17 @@ struct RenderSystem::Collected {
     std::vector<Component*> owners;
 };
 
+namespace {
+// What a findObjectsOfType walk looks at.
+void countScan(Scene& scene, RenderWork& work) {
+    for (GameObject* g : scene.objectsInOrder()) {
+        ++work.objectsVisited;
+        if (g->activeInHierarchy())
+            work.componentsVisited += static_cast<int>(g->components().size());
+    }
+}
+} // namespace
+
 void RenderSystem::gatherLights() {
     LightSetup next = lights_;
     next.points.clear();
@@ -34,7 +45,9 @@ void RenderSystem::gatherLights() {
     // A scene without a directional light keeps the default sun, so nothing is pitch dark.
     const Light* sun = nullptr;
     if (Scene* scene = engine().scene()) {
+        countScan(*scene, work_);
         for (Light* l : scene->findObjectsOfType<Light>()) {
+            ++work_.lightsVisited;
             if (!l->isActiveAndEnabled())
                 continue;
             if (l->lightType == LightType::Directional) {
@@ -61,9 +74,11 @@ void RenderSystem::collect(Collected& out) {
     if (!scene)
         return;
     for (GameObject* g : scene->objectsInOrder()) {
+        ++work_.objectsVisited;
         if (!g->activeInHierarchy())
             continue;
         for (const auto& c : g->components()) {
+            ++work_.componentsVisited;
             if (!c->isActiveAndEnabled())
                 continue;
             DrawItem item;
@@ -79,9 +94,11 @@ void RenderSystem::collect(Collected& out) {
             } else {
                 continue;
             }
+            ++work_.drawablesVisited;
             if (!item.mesh || !item.material)
                 continue;
             item.model = g->transform().localToWorld();
+            ++work_.worldMatrices;
             item.layer = static_cast<uint32_t>(g->layer());
             item.userIndex = static_cast<int>(out.owners.size());
             out.items.push_back(item);
@@ -93,6 +110,7 @@ void RenderSystem::collect(Collected& out) {
 void RenderSystem::renderCamera(Camera& camera) {
     if (!engine().scene())
         return;
+    ++work_.camerasRendered;
     RenderCamera state = camera.renderState();
     Collected collected;
     collect(collected);
@@ -110,8 +128,10 @@ void RenderSystem::renderCamera(Camera& camera) {
         for (const auto& c : g->components())
             listeners.push_back(c.get());
         for (Component* c : listeners)
-            if (!c->destroyed() && c->isActiveAndEnabled())
+            if (!c->destroyed() && c->isActiveAndEnabled()) {
+                ++work_.willRenderCalls;
                 c->onWillRender(camera);
+            }
     }
     if (!drawing() || camera.destroyed())
         return;
@@ -132,6 +152,7 @@ void RenderSystem::renderCamera(Camera& camera) {
 
 void RenderSystem::drawFrame() {
     Scene* scene = engine().scene();
+    work_ = {};
     gatherLights();
     if (renderer_) {
         if (window_) {
@@ -153,8 +174,9 @@ void RenderSystem::drawFrame() {
     }
     if (scene) {
         std::vector<Camera*> cameras;
+        countScan(*scene, work_);
         for (Camera* c : scene->findObjectsOfType<Camera>())
-            if (c->isActiveAndEnabled())
+            if (++work_.camerasVisited; c->isActiveAndEnabled())
                 cameras.push_back(c);
         // Cameras that fill textures first (their pictures are used on screen), then by depth.
         std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
@@ -176,6 +198,7 @@ void RenderSystem::drawFrame() {
                 overlay();
         lastStats_ = renderer_->stats();
     }
+    lastWork_ = work_;
 }
 
 void RenderSystem::render() {

@@ -23,6 +23,18 @@ class Console;
 class TypeRegistry;
 class Window;
 
+// What the render phase did in the last frame, drawn or not: its bookkeeping, not its pixels.
+struct RenderWork {
+    int objectsVisited = 0;    // scene objects looked at to find what to draw
+    int componentsVisited = 0; // components looked at (each a type test)
+    int drawablesVisited = 0;  // renderers and 3-D texts asked for a draw item
+    int lightsVisited = 0;
+    int camerasVisited = 0;
+    int worldMatrices = 0; // localToWorld computed for draw items
+    int camerasRendered = 0;
+    int willRenderCalls = 0;
+};
+
 // The engine's renderer service. Materials, textures, meshes and the render phase of the
 // frame work with or without GL: headless runs still cull and call onWillRender, so game
 // logic behaves the same. Pixels are drawn when a window is attached, when offscreen drawing
@@ -85,6 +97,8 @@ class RenderSystem : public System {
     std::vector<std::function<void()>> overlays;
     // Draw calls and cameras of the last drawn frame.
     const RenderStats& lastFrameStats() const { return lastStats_; }
+    // The bookkeeping of the last render phase (with or without GL).
+    const RenderWork& lastFrameWork() const { return lastWork_; }
 
     void render() override;
     void sceneUnloading() override;
@@ -128,6 +142,7 @@ class RenderSystem : public System {
     int qualityLevel_ = 1;
     bool invertCulling_ = false;
     RenderStats lastStats_;
+    RenderWork work_, lastWork_;
 };
 
 // MeshRenderer, Camera, Light, TextMesh, Skybox, FlareLayer, RenderSettings, Bloom, LightShafts and

@@ -33,6 +33,15 @@ void Camera::awake() {
             static_cast<int>(renderTextureSize.y), true);
 }
 
+void Camera::onEnable() {
+    RenderSystem::get().addCamera(*this);
+}
+
+void Camera::onDisable() {
+    if (RenderSystem* s = RenderSystem::find())
+        s->removeCamera(*this);
+}
+
 RenderCamera Camera::renderState() const {
     RenderCamera c;
     const Transform& t = transform();

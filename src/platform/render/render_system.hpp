@@ -7,6 +7,7 @@
 #include "platform/render/material_library.hpp"
 #include "platform/render/primitives.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/scene_order_list.hpp"
 #include "platform/render/texture_library.hpp"
 
 #include <functional>
@@ -18,15 +19,16 @@
 namespace hb {
 
 class Camera;
-class Component;
 class Console;
+class Drawable;
+class Light;
 class TypeRegistry;
 class Window;
 
 // What the render phase did in the last frame, drawn or not: its bookkeeping, not its pixels.
 struct RenderWork {
-    int objectsVisited = 0;    // scene objects looked at to find what to draw
-    int componentsVisited = 0; // components looked at (each a type test)
+    int objectsVisited = 0;    // scene objects walked to find what to draw
+    int componentsVisited = 0; // components type-tested on that walk
     int drawablesVisited = 0;  // renderers and 3-D texts asked for a draw item
     int lightsVisited = 0;
     int camerasVisited = 0;
@@ -39,11 +41,24 @@ struct RenderWork {
 // frame work with or without GL: headless runs still cull and call onWillRender, so game
 // logic behaves the same. Pixels are drawn when a window is attached, when offscreen drawing
 // is switched on, and for screenshots. The desktop loop swaps the window after each frame.
+//
+// What draws, lights and looks (renderers, 3-D texts, lights, cameras) registers itself here
+// while it is enabled on a shown object; a frame works from those lists alone.
 class RenderSystem : public System {
   public:
     RenderSystem();
     ~RenderSystem() override;
     int priority() const override { return 50; } // before the UI, which draws on top
+    // The running engine's (made on first use); find() makes none.
+    static RenderSystem& get();
+    static RenderSystem* find();
+
+    void addDrawable(Drawable& d) { drawables_.add(d); }
+    void removeDrawable(Drawable& d) { drawables_.remove(d); }
+    void addLight(Light& l) { lightComponents_.add(l); }
+    void removeLight(Light& l) { lightComponents_.remove(l); }
+    void addCamera(Camera& c) { cameras_.add(c); }
+    void removeCamera(Camera& c) { cameras_.remove(c); }
 
     // GL: a window's context (the window must outlive this service or be detached), or an
     // offscreen surfaceless one. False with a reason when GL cannot start.
@@ -108,8 +123,8 @@ class RenderSystem : public System {
     struct Collected;
     bool startRenderer(std::string* error);
     void ensureAssets();
-    void gatherLights();
-    void collect(Collected& out);
+    void gatherLights(Scene* scene);
+    void collect(Scene& scene, Collected& out);
     void applyRendererSettings();
     void drawFrame();
 
@@ -133,6 +148,10 @@ class RenderSystem : public System {
     std::unique_ptr<Font> font_;
     bool fontFailed_ = false;
     std::shared_ptr<Material> fallbackMaterial_;
+
+    SceneOrderList<Drawable> drawables_;
+    SceneOrderList<Light> lightComponents_;
+    SceneOrderList<Camera> cameras_;
 
     std::shared_ptr<Material> sky_;
     LightSetup lights_;

@@ -164,8 +164,7 @@ class RenderSystem : public System {
     RenderWork work_, lastWork_;
 };
 
-// MeshRenderer, Camera, Light, TextMesh, Skybox, FlareLayer, RenderSettings, Bloom, LightShafts and
-// the platform cameras (ChaseCamera, CameraSwitcher, FollowCamera, TopDownCamera).
+// MeshRenderer, Camera, Light, TextMesh, Skybox, FlareLayer, RenderSettings, Bloom and LightShafts.
 void registerRenderTypes(TypeRegistry& registry);
 // `screenshot FILE`.
 void registerRenderCommands(Console& console);

@@ -4,7 +4,7 @@ namespace hb {
 
 class TypeRegistry;
 
-// VehicleController, Trailer and TrailerAttachPoint by their scene names. A game class
+// VehicleController, Trailer, TrailerAttachPoint and ChaseCamera by their scene names. A game class
 // registered later under one of these names takes the name over.
 void registerVehicleTypes(TypeRegistry& registry);
 

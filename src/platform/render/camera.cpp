@@ -101,13 +101,7 @@ bool Camera::invertCulling() {
 }
 
 Camera* Camera::main() {
-    Scene* scene = engine().scene();
-    if (!scene)
-        return nullptr;
-    for (GameObject* g : scene->findAllWithTag("MainCamera"))
-        if (auto* c = g->getComponent<Camera>(); c && c->isActiveAndEnabled())
-            return c;
-    return nullptr;
+    return engine().service<RenderSystem>().mainCamera();
 }
 
 } // namespace hb

@@ -159,6 +159,16 @@ void RenderSystem::drawFrame() {
     lastWork_ = work_;
 }
 
+Camera* RenderSystem::mainCamera() {
+    Scene* scene = engine().scene();
+    if (!scene)
+        return nullptr;
+    for (Camera* c : cameras_.inOrder(*scene))
+        if (c->gameObject().compareTag("MainCamera"))
+            return c;
+    return nullptr;
+}
+
 void RenderSystem::render() {
     drawFrame();
 }

@@ -59,6 +59,8 @@ class RenderSystem : public System {
     void removeLight(Light& l) { lightComponents_.remove(l); }
     void addCamera(Camera& c) { cameras_.add(c); }
     void removeCamera(Camera& c) { cameras_.remove(c); }
+    // The first enabled camera in scene order whose object is tagged "MainCamera".
+    Camera* mainCamera();
 
     // GL: a window's context (the window must outlive this service or be detached), or an
     // offscreen surfaceless one. False with a reason when GL cannot start.

@@ -101,6 +101,18 @@ TEST_F(RegisteredTest, ACameraStoppedMidFrameDrawsNoMore) {
     }
 }
 
+TEST_F(RegisteredTest, TheMainCameraIsTheFirstEnabledOneTagged) {
+    EXPECT_EQ(Camera::main(), at<Camera>("/Main"));
+    object("/Corner")->setTag("MainCamera");
+    at<Camera>("/Main")->setEnabled(false);
+    EXPECT_EQ(Camera::main(), at<Camera>("/Corner"));
+    at<Camera>("/Main")->setEnabled(true);
+    EXPECT_EQ(Camera::main(), at<Camera>("/Main")) << "first in scene order";
+    object("/Main")->setActive(false);
+    object("/Corner")->setTag("Untagged");
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
 TEST_F(RegisteredTest, TheFrameVisitsOnlyWhatIsShownAndNeverWalksTheScene) {
     engine.runFrame(1.0 / 60.0);
     // Two cameras, four renderers shown (A, B, C, Rider); the hidden object's three

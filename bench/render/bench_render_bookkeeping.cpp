@@ -75,8 +75,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
     report(state, engine->service<hb::RenderSystem>().lastFrameWork());
 }
 
-// Yard 1 and yard 3 (the one with eleven parked cars).
-BENCHMARK(BM_RenderPhase)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+// Every yard (0-based) for the render phase; yard 1 and yard 3 (eleven parked cars) whole.
+BENCHMARK(BM_RenderPhase)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "platform/render/window.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 
 // The render phase of the frame: lights, cameras in order, onWillRender, overlays, screenshots.
 // It works from the registered lists; the scene is never walked.
@@ -83,13 +82,16 @@ void RenderSystem::renderCamera(Camera& camera) {
     std::vector<size_t> visible = cullItems(state, collected.items, aspect);
 
     // Each object that is about to be drawn hears about it once per camera. Handlers may
-    // render other cameras (mirrors) or change materials; what they change shows now.
-    std::unordered_set<GameObject*> told;
+    // render other cameras (mirrors) or change materials; what they change shows now. In
+    // scene order an object's drawables stand together, so its visible items are neighbours.
+    const GameObject* told = nullptr;
+    std::vector<Component*> listeners;
     for (size_t i : visible) {
         GameObject* g = &collected.owners[i]->gameObject();
-        if (!told.insert(g).second)
+        if (g == told)
             continue;
-        std::vector<Component*> listeners;
+        told = g;
+        listeners.clear();
         for (const auto& c : g->components())
             listeners.push_back(c.get());
         for (Component* c : listeners)

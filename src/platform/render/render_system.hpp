@@ -26,6 +26,8 @@ class TypeRegistry;
 class Window;
 
 // What the render phase did in the last frame, drawn or not: its bookkeeping, not its pixels.
+// The scene walk is gone (what draws registers), so the first two stay 0: benches and tests
+// read them to show it stays that way.
 struct RenderWork {
     int objectsVisited = 0;    // scene objects walked to find what to draw
     int componentsVisited = 0; // components type-tested on that walk

@@ -115,24 +115,25 @@ TEST_F(RegisteredTest, TheMainCameraIsTheFirstEnabledOneTagged) {
 
 TEST_F(RegisteredTest, TheFrameVisitsOnlyWhatIsShownAndNeverWalksTheScene) {
     engine.runFrame(1.0 / 60.0);
-    // Two cameras, four renderers shown (A, B, C, Rider); the hidden object's three
-    // components are nowhere.
+    // Two cameras, five renderers shown (two on A, then B, C, Rider); the hidden object's
+    // three components are nowhere.
     EXPECT_EQ(work().objectsVisited, 0);
     EXPECT_EQ(work().componentsVisited, 0);
     EXPECT_EQ(work().camerasVisited, 2);
     EXPECT_EQ(work().camerasRendered, 2);
-    EXPECT_EQ(work().drawablesVisited, 2 * 4);
+    EXPECT_EQ(work().drawablesVisited, 2 * 5);
     EXPECT_EQ(work().lightsVisited, 0);
+    EXPECT_EQ(work().willRenderCalls, 2 * (3 + 4 + 2)) << "A is told once per camera";
     object("/Hidden")->setActive(true);
     engine.runFrame(1.0 / 60.0);
     EXPECT_EQ(work().camerasVisited, 3);
     EXPECT_EQ(work().lightsVisited, 1);
-    EXPECT_EQ(work().drawablesVisited, 3 * 5);
+    EXPECT_EQ(work().drawablesVisited, 3 * 6);
     object("/Hidden")->destroy();
     engine.runFrame(1.0 / 60.0);
     EXPECT_EQ(work().camerasVisited, 2);
     EXPECT_EQ(work().lightsVisited, 0);
-    EXPECT_EQ(work().drawablesVisited, 2 * 4);
+    EXPECT_EQ(work().drawablesVisited, 2 * 5);
 }
 
 class DrawnRegisteredTest : public DrawnSceneTest {};

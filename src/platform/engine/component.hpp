@@ -52,6 +52,9 @@ class Component : public Object {
     bool isActiveAndEnabled() const { return active_; }
     bool destroyed() const { return destroyed_; }
     bool started() const { return started_; }
+    // Where it stands in its scene's component order (Scene::componentsInOrder) as of the
+    // last rebuild of that order (Scene::orderStamp).
+    int sceneOrder() const { return sceneOrder_; }
 
     // Starts a timed sequence owned by this component. It runs at once up to its first
     // wait. It ends when the component is destroyed or its object hidden, or on
@@ -74,6 +77,7 @@ class Component : public Object {
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::string id_;
+    int sceneOrder_ = -1;
     bool enabled_ = true;
     bool active_ = false;
     bool awoken_ = false;

@@ -45,6 +45,7 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
         order_.push_back(g);
         for (auto& c : g->components_) {
             if (c->destroyed_) continue;
+            c->sceneOrder_ = static_cast<int>(componentOrder_.size());
             componentOrder_.push_back(c.get());
             const TypeInfo* t = c->type();
             if (!t || t->hasFixedUpdate) fixedOrder_.push_back(c.get());
@@ -55,6 +56,7 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
     orderDirty_ = false;
+    ++orderStamp_;
     return order_;
 }
 

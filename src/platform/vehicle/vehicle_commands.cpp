@@ -45,10 +45,10 @@ void registerVehicleCommands(Console& console) {
     console.add("place", [c](const CommandArgs& a, std::ostream&) {
         a.require(5, "place PATH X Y Z [YAW]");
         GameObject& g = c->object(a[1]);
-        glm::vec3 p(a.numberAt(2), a.numberAt(3), a.numberAt(4));
+        glm::vec3 p(a.floatAt(2), a.floatAt(3), a.floatAt(4));
         glm::quat r = g.transform().rotation();
         if (a.size() > 5) {
-            r = glm::angleAxis(glm::radians(static_cast<float>(a.numberAt(5))), glm::vec3(0, 1, 0));
+            r = glm::angleAxis(glm::radians(a.floatAt(5)), glm::vec3(0, 1, 0));
         } else {
             glm::vec3 f = g.transform().forward();
             r = glm::angleAxis(std::atan2(f.x, f.z), glm::vec3(0, 1, 0));

@@ -56,8 +56,14 @@ TEST_F(ConsoleCommands, NumbersThatDoNotFitAFloatAreRefused) {
     EXPECT_EQ(run("set /Hud Transform.position 1e400 0 0\n"), 2);
     EXPECT_EQ(err.str().rfind("error: line 1: ", 0), 0u) << err.str();
 
-    EXPECT_EQ(run("place /Hud 3e38 0 0 -3e38\nprefs set float k 3.4e38\nprefs get k\n"), 0) << err.str();
+    EXPECT_EQ(run("prefs set float k 3.4e38\nprefs get k\n"), 0) << err.str();
     EXPECT_EQ(out.str(), "k=3.4e+38\n");
+}
+
+TEST_F(ConsoleCommands, TheFarthestPoseAFloatHoldsPrintsInFull) {
+    EXPECT_EQ(run("scene panel\nplace /Hud -3.4e38 0 3e38 90\npose /Hud\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "-339999995214436424907732413799364296704.00 0.00 "
+                         "300000000549775575777803994281145270272.00 90.0\n");
 }
 
 TEST_F(ConsoleCommands, PathsAtTheEndOfTheLineLoseTheirQuotes) {

@@ -35,6 +35,8 @@ void PhysicsSystem::sceneUnloading() {
             if (!keep.collides(a, b))
                 world_->setLayerIgnore(a, b, true);
     colliders_.clear();
+    onBodies_.clear(); // the old scene's colliders are freed right after this
+    onBodiesStale_ = true;
     bodies_.clear();
     wheels_.clear();
     byId_.clear();
@@ -44,13 +46,16 @@ void PhysicsSystem::sceneUnloading() {
 }
 
 void PhysicsSystem::fixedStep(float dt) {
-    syncTransforms(false);
+    syncTransforms();
     if (wheelsDirty_)
         rebuildWheels();
     pushWheelInputs();
     world_->step(dt);
     writeBack();
     placeWheelVisuals();
+#if defined(HB_ASSERTS) && HB_ASSERTS
+    validate();
+#endif
 }
 
 void PhysicsSystem::afterFixedStep() {

@@ -10,5 +10,5 @@ namespace hb {
 #if defined(HB_ASSERTS) && HB_ASSERTS
 #define HB_ASSERT(cond) ((cond) ? static_cast<void>(0) : ::hb::assertFailed(#cond, __FILE__, __LINE__))
 #else
-#define HB_ASSERT(cond) static_cast<void>(0)
+#define HB_ASSERT(cond) static_cast<void>(sizeof(!(cond))) // not evaluated
 #endif

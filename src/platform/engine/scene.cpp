@@ -162,6 +162,7 @@ void Scene::shutDown() {
         tearingDown_ = false;
         roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](GameObject* g) { return g->destroyed_; }),
                      roots_.end());
+        for (GameObject* r : roots_) HB_ASSERT(!r->transform().parent()); // made by a teardown call
         orderDirty_ = true;
     }
     collectGarbage();

@@ -8,11 +8,18 @@
 
 namespace hb {
 
-// Transforms carry change stamps, so a pose is only worked out for what moved since the
-// last look: a static collider the game moves is in place for the very next step, and
-// the hundreds that never move cost a comparison each. Collider fields (size, centre,
-// trigger flag, layer) are plain data and compared every step.
+namespace {
+// A static collider's fields (size, centre, trigger flag) are plain data the game almost
+// never changes on one of the hundreds a level holds: they are compared an eighth of the
+// statics per step. Its pose is stamped, so a move is in place at the very next step.
+constexpr size_t kFieldRounds = 8;
+} // namespace
+
 void PhysicsSystem::syncTransforms() {
+    syncTransforms(true);
+}
+
+void PhysicsSystem::syncTransforms(bool allFields) {
     for (Rigidbody* b : bodies_)
         syncBody(*b);
     if (onBodiesStale_) {
@@ -26,9 +33,15 @@ void PhysicsSystem::syncTransforms() {
     std::vector<Collider*> moving = onBodies_;
     for (Collider* c : moving)
         syncCollider(*c);
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        if (colliders_[i]->ownBody_)
-            syncCollider(*colliders_[i]);
+    const size_t round = fieldRound_++ % kFieldRounds;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        if (!c.ownBody_)
+            continue;
+        if (allFields || i % kFieldRounds == round ||
+            c.gameObject().transform().worldChangeStamp() != c.poseStamp_)
+            syncCollider(c);
+    }
 }
 
 void PhysicsSystem::syncBody(Rigidbody& b) {

@@ -37,6 +37,7 @@ void PhysicsSystem::sceneUnloading() {
     colliders_.clear();
     onBodies_.clear(); // the old scene's colliders are freed right after this
     onBodiesStale_ = true;
+    fieldRound_ = 0;
     bodies_.clear();
     wheels_.clear();
     byId_.clear();
@@ -46,7 +47,7 @@ void PhysicsSystem::sceneUnloading() {
 }
 
 void PhysicsSystem::fixedStep(float dt) {
-    syncTransforms();
+    syncTransforms(false);
     if (wheelsDirty_)
         rebuildWheels();
     pushWheelInputs();

@@ -70,7 +70,7 @@ TEST(PhysicsDeterminism, TheScriptedDriveHashesToItsPinnedValue) {
     if (build == "RelWithDebInfo")
         EXPECT_EQ(h, 0xee34455a3891ab1bull) << std::hex << h;
     else if (build == "RelWithDebInfo-sanitize")
-        EXPECT_EQ(h, 0x0ull) << std::hex << h;
+        EXPECT_EQ(h, 0xee34455a3891ab1bull) << std::hex << h;
     else
         GTEST_SKIP() << "no pinned value for a " << build << " build; this one gives 0x" << std::hex << h;
 }

@@ -31,6 +31,7 @@ TEST_F(PhysicsStaticMoves, AMovedTriggerIsSeenAtTheNextStepEveryTime) {
         step();
         EXPECT_EQ(callsOf("volume").size(), 2u * i + 2) << "round " << i;
     }
+    ASSERT_GE(callsOf("volume").size(), 2u);
     EXPECT_EQ(callsOf("volume")[0], "volume:enter:Sleeper");
     EXPECT_EQ(callsOf("volume")[1], "volume:exit:Sleeper");
 }

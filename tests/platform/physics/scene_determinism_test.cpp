@@ -58,7 +58,7 @@ TEST(SceneDeterminism, TheRunHashesToItsPinnedValue) {
     if (build == "RelWithDebInfo")
         EXPECT_EQ(h, 0x867b7ab1f693d732ull) << std::hex << h;
     else if (build == "RelWithDebInfo-sanitize")
-        EXPECT_EQ(h, 0x0ull) << std::hex << h;
+        EXPECT_EQ(h, 0x867b7ab1f693d732ull) << std::hex << h;
     else
         GTEST_SKIP() << "no pinned value for a " << build << " build; this one gives 0x" << std::hex << h;
 }

@@ -114,6 +114,14 @@ TEST_F(EngineTest, PrefabFanOutStopsAtTheObjectLimit) {
     EXPECT_EQ(engine.scene()->roots().size(), 3u) << "refs has three roots";
 }
 
+TEST_F(EngineTest, ADumpOfNamesThatAreNotUtf8StillPrints) {
+    load("refs");
+    path("/A")->setName("A\xff\xfe");
+    std::string dump;
+    EXPECT_NO_THROW(dump = dumpObjectsJson(engine));
+    EXPECT_NE(dump.find("\"A\xef\xbf\xbd\xef\xbf\xbd\""), std::string::npos) << dump;
+}
+
 class ConsoleFloats : public EngineTest {
   protected:
     int run(const std::string& script) {

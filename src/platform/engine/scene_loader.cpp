@@ -291,10 +291,11 @@ std::unique_ptr<Scene> SceneLoader::loadJson(const json& doc, const std::string&
                                              const std::string& name, std::string& error) {
     auto scene = std::make_unique<Scene>(name);
     impl_->built = 0;
+    bool failed = true;
     try {
         if (!doc.is_object()) fault(label, "", "expected an object with \"objects\", got " + jsonTypeName(doc));
         for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (it.key() != "objects") fault(label, "/" + it.key(), "unknown key '" + it.key() + "'");
+            if (it.key() != "objects") fault(label, "/" + it.key(), "unknown key '" + clipEcho(it.key()) + "'");
         impl_->scopes.push_back({"", nullptr});
         const Scope* top = &impl_->scopes.back();
         if (doc.contains("objects")) {
@@ -306,11 +307,15 @@ std::unique_ptr<Scene> SceneLoader::loadJson(const json& doc, const std::string&
         impl_->fillFields(*scene);
         impl_->applyShownFlags();
         for (GameObject* r : std::vector<GameObject*>(scene->roots())) r->refreshHierarchy();
+        failed = false;
     } catch (const LoadFault& f) {
         error = f.message;
-        return nullptr;
     } catch (const std::exception& e) {
         error = label + ": /: " + clipEcho(e.what(), 2 * kEchoLimit);
+    }
+    if (failed) {
+        impl_->pending.clear(); // they point into the scene thrown away here
+        impl_->shownFlags.clear();
         return nullptr;
     }
     return scene;

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <string>
 
 #include "platform/engine/object.hpp"
@@ -55,6 +56,11 @@ class Component : public Object {
     // Where it stands in its scene's component order (Scene::componentsInOrder) as of the
     // last rebuild of that order (Scene::orderStamp).
     int sceneOrder() const { return sceneOrder_; }
+    // An engine call into it threw: it was switched off and gets no trigger or collision
+    // calls either, until something enables it again.
+    bool faulted() const { return faulted_; }
+    // Logs "<Type> on <object>: what" and switches the component off.
+    void fault(const std::string& what);
 
     // Starts a timed sequence owned by this component. It runs at once up to its first
     // wait. It ends when the component is destroyed or its object hidden, or on
@@ -84,6 +90,19 @@ class Component : public Object {
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    bool faulted_ = false;
 };
+
+// Runs one call the engine makes into a component. What it throws stays with that
+// component (see Component::fault): the frame and every other component go on.
+template <class F> void guardedCall(Component& c, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        c.fault(e.what());
+    } catch (...) {
+        c.fault("unknown error");
+    }
+}
 
 } // namespace hb

@@ -20,18 +20,7 @@ constexpr double kMaxRunSeconds = 24.0 * 60 * 60;
 // A whole error line, whatever a command put into it.
 constexpr size_t kMessageLimit = 3 * kEchoLimit;
 
-// At most `limit` bytes, cut where no UTF-8 sequence is split.
-std::string_view cutAt(std::string_view text, size_t limit) {
-    if (text.size() <= limit) return text;
-    size_t n = limit;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    return text.substr(0, n);
-}
-
-std::string clipped(std::string_view text, size_t limit) {
-    if (text.size() <= limit) return std::string(text);
-    return std::string(cutAt(text, limit)) + "... (" + std::to_string(text.size()) + " characters)";
-}
+std::string clipped(std::string_view text, size_t limit) { return clipEcho(text, limit); }
 
 float finiteFloat(double v, const std::string& text) {
     const float f = static_cast<float>(v);
@@ -42,9 +31,7 @@ float finiteFloat(double v, const std::string& text) {
 } // namespace
 
 std::string quoteInput(std::string_view text) {
-    if (text.size() <= kEchoLimit) return "'" + std::string(text) + "'";
-    return "'" + std::string(cutAt(text, kEchoLimit)) + "...' (" + std::to_string(text.size()) +
-           " characters)";
+    return "'" + clipEcho(text) + "'";
 }
 
 CommandArgs::CommandArgs(std::string line) : line_(std::move(line)) {

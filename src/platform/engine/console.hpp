@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/text_clip.hpp"
+
 namespace hb {
 
 class Engine;
@@ -23,9 +25,6 @@ struct ExpectFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Typed text echoed in an error line is cut to this many characters: a runaway line
-// must not turn into a runaway message.
-constexpr size_t kEchoLimit = 200;
 // The text as an error message quotes it: 'text', cut to kEchoLimit characters.
 std::string quoteInput(std::string_view text);
 

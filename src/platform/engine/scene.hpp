@@ -68,6 +68,7 @@ class Scene {
     // (awake and onEnable in scene order) or throws it away without any calls.
     void goLive();
     void shutDown();
+    bool tearingDown() const { return tearingDown_; }
     // Frees what was destroyed this frame.
     void collectGarbage();
 
@@ -81,6 +82,7 @@ class Scene {
   private:
     std::string name_;
     bool live_ = false;
+    bool tearingDown_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, Ref<Object>> ids_;

@@ -134,7 +134,7 @@ TEST_F(ConsoleTest, ErrorLinesQuoteAtMostAFewHundredCharactersOfTheInput) {
     }
     run(huge + "\n");
     EXPECT_EQ(err.str(), "error: line 1: unknown command '" + std::string(kEchoLimit, 'x') +
-                             "...' (10485760 characters)\n");
+                             "... (10485760 bytes)'\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/register_all.hpp"
 
+#include "ads/register_ads_types.hpp"
 #include "app/prefs_commands.hpp"
 #include "core/kit_catalogue_fill.hpp"
 #include "driving/driving_types.hpp"
@@ -33,6 +34,7 @@ void registerAllTypes() {
     registerLevelTypes(r);
     registerLevelSetupTypes(r);
     registerDrivingTypes(r);
+    registerAdsTypes(r);
 }
 
 void registerAllCommands(Console& console) {
@@ -41,6 +43,7 @@ void registerAllCommands(Console& console) {
     registerInputCommands(console);
     registerRenderCommands(console);
     registerVehicleCommands(console);
+    registerAdsCommands(console);
 }
 
 } // namespace hb

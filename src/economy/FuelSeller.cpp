@@ -44,11 +44,12 @@ void FuelSeller::onTriggerEnter(Collider& other) {
 }
 
 void FuelSeller::onTriggerExit(Collider& other) {
+    const bool wasTarget = holds(targetInside_, other);
     drop(targetInside_, other);
     drop(othersInside_, other);
     prune(targetInside_);
     prune(othersInside_);
-    if (targetInside_.empty())
+    if (wasTarget && targetInside_.empty())
         targetVehicle.reset();
     if (targetInside_.empty() && othersInside_.empty())
         zoneEmptied();

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_service.hpp"
 #include "platform/engine/field_traits.hpp"
 #include "platform/input/button_codes.hpp"
+#include "platform/kit/core/pause_menu.hpp"
 #include "platform/ui/widgets.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input_service.hpp"
@@ -81,6 +82,11 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) engine.requestQuit();
+            // A player who switches away finds the yard paused, not the truck in a wall. Not
+            // while recording: the replay would not know of the pause.
+            if (!recorder && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
+                engine.scene())
+                if (auto* pause = engine.scene()->findObjectOfType<PauseMenu>()) pause->pause();
             if (window.handleEvent(e)) continue;
             if (ui.ready() && ui.handleEvent(e)) continue;
             if (recorder && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !e.key.repeat)

@@ -1,5 +1,6 @@
 // Haulbay: the desktop game, and the same game headless for scripts and replays.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/desktop_runner.hpp"
+#include "app/player_data_notice.hpp"
 #include "app/recorder.hpp"
 #include "app/register_all.hpp"
 #include "app/replay.hpp"
@@ -15,8 +17,13 @@
 #include "platform/render/render_system.hpp"
 #include "platform/store/prefs_store.hpp"
 #include "platform/ui/ui_renderer.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace {
+
+// The run ended well but its last save failed: what the player did since the last good save
+// is gone.
+constexpr int kUnsavedExit = 3;
 
 struct Options {
     bool headless = false;
@@ -45,18 +52,36 @@ int runHeadless(hb::Engine& engine, const Options& o) {
         std::cerr << error << "\n";
         return 2;
     }
-    for (int i = 0; i < o.frames && !engine.quitRequested(); ++i) engine.runFrame(1.0 / 60.0);
+    for (int i = 0; i < o.frames && !engine.quitRequested(); ++i)
+        engine.runFrame(1.0 / 60.0);
     std::cout << "ran " << o.frames << " frames of '" << engine.activeSceneName() << "' headless\n";
     return 0;
 }
 
-void openStore(const Options& o) {
+std::string openStore(const Options& o) {
     std::string notice;
-    const auto path = o.data.empty() ? hb::PrefsStore::DefaultPath() : std::filesystem::path(o.data);
+    const auto path =
+        o.data.empty() ? hb::PrefsStore::DefaultPath() : std::filesystem::path(o.data);
     auto store = hb::PrefsStore::Open(path, &notice);
-    if (!notice.empty()) std::cerr << notice << "\n";
-    if (store) hb::PrefsStore::Install(std::move(store));
-    else std::cerr << "player data at " << path.string() << " cannot be opened; this run keeps it in memory only\n";
+    if (!notice.empty())
+        std::cerr << notice << "\n";
+    if (store)
+        hb::PrefsStore::Install(std::move(store));
+    else
+        std::cerr << "player data at " << path.string()
+                  << " cannot be opened; this run keeps it in memory only\n";
+    return notice;
+}
+
+// The last save of the run; a failure there is the run's failure too.
+int finalFlush(int code) {
+    hb::PrefsStore& store = hb::PrefsStore::Get();
+    store.Flush();
+    if (store.lastFlushError().empty())
+        return code;
+    std::cerr << "haulbay: " << store.lastFlushError()
+              << "; what changed since the last save is lost\n";
+    return code == 0 ? kUnsavedExit : code;
 }
 
 } // namespace
@@ -66,7 +91,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Haulbay - park the truck in the bay"};
     cli.add_flag("--headless", o.headless, "run without a window or sound");
     cli.add_option("--script", o.script, "run console commands from FILE (implies --headless)");
-    cli.add_option("--replay", o.replay, "play a recorded run from FILE headless and print its outcome");
+    cli.add_option("--replay", o.replay,
+                   "play a recorded run from FILE headless and print its outcome");
     cli.add_option("--record", o.record, "write the run played in the window to FILE as a replay");
     cli.add_option("--data", o.data, "player data file (default: the player's data folder)");
     cli.add_option("--assets", o.assets, "folder holding scenes/, prefabs/ and settings.json");
@@ -74,21 +100,36 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", o.seed, "seed of the random source");
     cli.add_option("--frames", o.frames, "frames to run headless without a script");
     CLI11_PARSE(cli, argc, argv);
+    // A file-size limit must come out as a failed save that is reported and retried, not as
+    // the end of the game with the progress unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     hb::registerAllTypes();
     hb::Engine engine;
-    if (!o.assets.empty()) engine.assetDir = o.assets;
+    if (!o.assets.empty())
+        engine.assetDir = o.assets;
     engine.random().setSeed(o.seed);
     hb::registerAllCommands(engine.console());
 
     // A script opens its own data file with `data`; everything else opens it now.
     const bool scripted = !o.script.empty() || !o.replay.empty();
-    if (!scripted || !o.data.empty()) openStore(o);
+    hb::PlayerDataNotice dataNotice;
+    if (!scripted || !o.data.empty())
+        dataNotice.opened(openStore(o), 0.0);
     // The periodic flush follows the wall clock, so that it goes on while the game is paused.
     const auto began = std::chrono::steady_clock::now();
-    engine.addFrameHook([began] {
+    engine.addFrameHook([began, &engine, &dataNotice] {
         const std::chrono::duration<double> up = std::chrono::steady_clock::now() - began;
-        hb::PrefsStore::Get().flushIfDue(up.count());
+        hb::PrefsStore& store = hb::PrefsStore::Get();
+        store.flushIfDue(up.count());
+        dataNotice.logChanges(store);
+        // Headless runs have no interface until something needs one; a notice does.
+        std::string notice = dataNotice.text(store, up.count());
+        auto* ui = engine.findService<hb::UiSystem>();
+        if (!ui && !notice.empty())
+            ui = &engine.service<hb::UiSystem>();
+        if (ui)
+            ui->notice = std::move(notice);
     });
 
     // Headless screenshots show the interface too: its drawer starts with the first
@@ -97,7 +138,8 @@ int main(int argc, char** argv) {
     bool offscreenUiFailed = false;
     hb::RenderSystem& render = engine.service<hb::RenderSystem>();
     render.overlays.push_back([&] {
-        if (!engine.scene() || offscreenUiFailed) return;
+        if (!engine.scene() || offscreenUiFailed)
+            return;
         if (!offscreenUi) {
             offscreenUi = std::make_unique<hb::UiRenderer>(engine);
             std::string error;
@@ -130,6 +172,5 @@ int main(int argc, char** argv) {
     }
     render.overlays.clear();
     offscreenUi.reset();
-    hb::PrefsStore::Get().Flush();
-    return code;
+    return finalFlush(code);
 }

@@ -14,12 +14,16 @@ void registerPrefsCommands(Console& console) {
     Console* c = &console;
     c->add("data", [c](const CommandArgs& a, std::ostream& out) {
         a.require(2, "data PATH");
-        if (c->engine().scene()) throw CommandError("data must come before the first scene");
+        if (c->engine().scene())
+            throw CommandError("data must come before the first scene");
         std::string notice;
         PrefsStore::Install(nullptr); // lets go of the file the game opened, if it is this one
         auto store = PrefsStore::Open(a.rest(1), &notice);
-        if (!store) throw CommandError("cannot open player data at " + a.rest(1) + (notice.empty() ? "" : ": " + notice));
-        if (!notice.empty()) out << notice << "\n";
+        if (!store)
+            throw CommandError("cannot open player data at " + a.rest(1) +
+                               (notice.empty() ? "" : ": " + notice));
+        if (!notice.empty())
+            out << notice << "\n";
         PrefsStore::Install(std::move(store));
     });
     c->add("prefs", [](const CommandArgs& a, std::ostream& out) {
@@ -30,10 +34,14 @@ void registerPrefsCommands(Console& console) {
             a.require(5, "prefs set int|float|string KEY VALUE");
             const std::string& type = a[2];
             const std::string& key = a[3];
-            if (type == "int") p.WriteInt(key, a.intAt(4));
-            else if (type == "float") p.WriteFloat(key, static_cast<float>(a.numberAt(4)));
-            else if (type == "string") p.WriteString(key, a.rest(4));
-            else throw CommandError("prefs set takes int, float or string, not '" + type + "'");
+            if (type == "int")
+                p.WriteInt(key, a.intAt(4));
+            else if (type == "float")
+                p.WriteFloat(key, static_cast<float>(a.numberAt(4)));
+            else if (type == "string")
+                p.WriteString(key, a.rest(4));
+            else
+                throw CommandError("prefs set takes int, float or string, not '" + type + "'");
         } else if (op == "get") {
             a.require(3, "prefs get KEY");
             out << p.formatEntry(a[2]) << "\n";
@@ -41,6 +49,8 @@ void registerPrefsCommands(Console& console) {
             p.EraseAll();
         } else if (op == "flush") {
             p.Flush();
+            if (!p.lastFlushError().empty())
+                throw CommandError(p.lastFlushError());
         } else {
             throw CommandError("unknown prefs operation '" + op + "'");
         }
@@ -50,7 +60,8 @@ void registerPrefsCommands(Console& console) {
         const auto actual = PrefsStore::Get().formatValue(a[1]);
         const std::string got = actual ? *actual : "<absent>";
         const std::string want = a.rest(2);
-        if (!sameValueText(got, want)) throw ExpectFailed(a[1] + ": expected " + want + ", got " + got);
+        if (!sameValueText(got, want))
+            throw ExpectFailed(a[1] + ": expected " + want + ", got " + got);
     });
     c->addDump("prefs", [] { return PrefsStore::Get().dumpJson(); });
 }

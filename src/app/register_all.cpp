@@ -4,8 +4,10 @@
 #include "app/prefs_commands.hpp"
 #include "core/kit_catalogue_fill.hpp"
 #include "driving/driving_types.hpp"
+#include "garage/register_garage_types.hpp"
 #include "level/register_level_types.hpp"
 #include "level/setup/level_setup_types.hpp"
+#include "menus/register_menu_types.hpp"
 #include "platform/audio/audio_service.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/schema.hpp"
@@ -14,6 +16,7 @@
 #include "platform/kit/sensors/register_kit_sensor_types.hpp"
 #include "platform/physics/register_physics_types.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/services/service_commands.hpp"
 #include "platform/ui/widgets.hpp"
 #include "platform/vehicle/register_vehicle_types.hpp"
 #include "platform/vehicle/vehicle_commands.hpp"
@@ -34,6 +37,8 @@ void registerAllTypes() {
     registerLevelTypes(r);
     registerLevelSetupTypes(r);
     registerDrivingTypes(r);
+    registerGarageTypes(r);
+    registerMenuTypes(r);
     registerAdsTypes(r);
 }
 
@@ -43,6 +48,7 @@ void registerAllCommands(Console& console) {
     registerInputCommands(console);
     registerRenderCommands(console);
     registerVehicleCommands(console);
+    registerServiceCommands(console);
     registerAdsCommands(console);
 }
 

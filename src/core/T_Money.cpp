@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/store/prefs_store.hpp"
+#include "platform/kit/sensors/stored_count.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {
@@ -52,7 +53,7 @@ void T_Money::update() {
     if (input().getKeyDown("H"))
         PrefsStore::Get().EraseAll();
     if (input().getKeyDown("E"))
-        store(static_cast<long long>(stored()) + 1000000);
+        addToStoredInt(totalMoneyKey, 1000000);
     UpdateDisplay();
 }
 
@@ -60,15 +61,15 @@ int T_Money::stored() const {
     return PrefsStore::Get().ReadInt(totalMoneyKey);
 }
 
-// The store holds a signed 32-bit balance: a credit past its top keeps the top rather
-// than wrapping round to a large debt.
+// The store holds a signed 32-bit balance: a balance past either end keeps that end
+// rather than wrapping round (credits go through addToStoredInt, which does the same).
 void T_Money::store(long long value) {
     value = std::clamp<long long>(value, INT_MIN, INT_MAX);
     PrefsStore::Get().WriteInt(totalMoneyKey, static_cast<int>(value));
 }
 
 void T_Money::credit(int amount, bool redraw) {
-    store(static_cast<long long>(stored()) + amount);
+    addToStoredInt(totalMoneyKey, amount);
     if (redraw)
         UpdateDisplay();
 }
@@ -130,12 +131,12 @@ void T_Money::SetMoney(int value) {
 }
 
 void T_Money::UpdateDisplay() {
-    if (Label* label = missing_.need(totalMoneyText, *this, "totalMoneyText"))
+    if (Label* label = missing_.need(*this, HB_FIELD(totalMoneyText)))
         label->text = formatBalance(totalMoney, std::locale()) + " $";
 }
 
 void T_Money::PlayAudio(int id) {
-    if (AudioSource* source = missing_.need(audioSource, *this, "audioSource"))
+    if (AudioSource* source = missing_.need(*this, HB_FIELD(audioSource)))
         source->playOneShot(id == 0 ? buyClip : errorClip);
 }
 

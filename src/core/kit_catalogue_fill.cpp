@@ -15,8 +15,6 @@ void fillKitCatalogue() {
     c.bestMinutes = keys::TruckMinutes;
     c.bestSeconds = keys::TruckSeconds;
     c.chosenLevel = keys::TruckLevelID;
-    c.totalCollisions = keys::TotalCollisions;
-    c.totalFailed = keys::TotalFailed;
     c.writeFirstRunDefaults = &writeFirstRunDefaults;
 }
 

@@ -17,7 +17,13 @@ constexpr float kSteerDeadZone = 0.01f;
 
 void DesktopControls::describe(Schema<DesktopControls>& s) {
     s.field("inputSystem", &DesktopControls::inputSystem)
-        .field("cameras", &DesktopControls::cameras);
+        .field("cameras", &DesktopControls::cameras)
+        .field("brakeKey", &DesktopControls::brakeKey)
+        .field("brakePad", &DesktopControls::brakePad)
+        .field("reverseKey", &DesktopControls::reverseKey)
+        .field("reversePad", &DesktopControls::reversePad)
+        .field("cameraKey", &DesktopControls::cameraKey)
+        .field("cameraPad", &DesktopControls::cameraPad);
 }
 
 InputSystem* DesktopControls::system() {
@@ -42,7 +48,7 @@ void DesktopControls::update() {
 // The same as the camera button: the switcher itself refuses while switching is not allowed.
 void DesktopControls::switchCamera() {
     const Input& in = input();
-    if (!in.getKeyDown("C") && !in.getKeyDown("Gamepad RightShoulder"))
+    if (!in.getKeyDown(cameraKey) && !in.getKeyDown(cameraPad))
         return;
     if (!cameras)
         cameras = Ref<CameraSwitcher>(gameObject().scene().findObjectOfType<CameraSwitcher>());
@@ -59,7 +65,7 @@ void DesktopControls::drive(InputSystem& sys) {
         !forward &&
         (vertical < 0.0f || in.gamepads().axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerPressed);
 
-    if (in.getKeyDown("R") || in.getKeyDown("Gamepad Y"))
+    if (in.getKeyDown(reverseKey) || in.getKeyDown(reversePad))
         sys.ToggleReversing();
     if (forward || backward) {
         if (sys.reversing != backward)
@@ -72,7 +78,7 @@ void DesktopControls::drive(InputSystem& sys) {
     }
 
     // Only the edges: an on-screen brake button held meanwhile keeps working.
-    const bool brake = in.getKey("Space") || in.getKey("Gamepad B");
+    const bool brake = in.getKey(brakeKey) || in.getKey(brakePad);
     if (brake != brakeHeld_)
         sys.Brake(brake);
     brakeHeld_ = brake;

@@ -32,7 +32,8 @@ void InputSystem::describe(Schema<InputSystem>& s) {
         .field("accelSmooth", &InputSystem::accelSmooth)
         .field("curAc", &InputSystem::curAc)
         .field("GetAxisH", &InputSystem::GetAxisH)
-        .field("accelInput", &InputSystem::accelInput);
+        .field("accelInput", &InputSystem::accelInput)
+        .field("onScreenControls", &InputSystem::onScreenControls);
     s.handler("Throttle", &InputSystem::Throttle)
         .handler("ThrottleRelease", &InputSystem::ThrottleRelease)
         .handler("Steer", &InputSystem::Steer)
@@ -64,6 +65,13 @@ void InputSystem::applyControlType(int type) {
         showIf(sWheel, "sWheel", false);
         showIf(arrowKeys, "arrowKeys", false);
         accelInput = true;
+        break;
+    case 4:
+        showIf(sWheel, "sWheel", false);
+        showIf(arrowKeys, "arrowKeys", false);
+        for (Ref<GameObject>& g : onScreenControls)
+            if (GameObject* o = g.get())
+                o->setActive(false);
         break;
     default:
         break; // other schemes leave the scene's controls as they are

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -17,7 +18,8 @@ class VehicleController;
 // Turns the on-screen pedals, steering wheel, arrow buttons and device tilt into the
 // three values the truck drives by (throttle, steering, hand brake) and hands them to the
 // vehicle every frame. The player's control scheme comes from "ControlType": 0 (or none)
-// the steering wheel, 1 the arrow buttons, 3 tilt.
+// the steering wheel, 1 the arrow buttons, 3 tilt, 4 keyboard or gamepad (the wheel, the
+// arrows and the onScreenControls hide).
 class InputSystem : public DrivingControls {
   public:
     // controllType (from DrivingControls) comes first.
@@ -38,6 +40,7 @@ class InputSystem : public DrivingControls {
     glm::vec3 curAc{0.0f};
     float GetAxisH = 0.0f;
     bool accelInput = false;
+    std::vector<Ref<GameObject>> onScreenControls; // hidden while keys or a pad drive
 
     static void describe(Schema<InputSystem>& s);
 

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/kit/sensors/clock_step.hpp"
+#include "platform/kit/sensors/freeze_body.hpp"
 #include "platform/kit/sensors/stored_count.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/store/prefs_key.hpp"
@@ -68,9 +69,9 @@ void ParkingManager::start() {
 }
 
 Routine ParkingManager::creationSequence() {
-    show(TimeDownMenu, "TimeDownMenu", timeLimit);
+    show(HB_FIELD(TimeDownMenu), timeLimit);
     endTime = static_cast<float>(engine().time() + 4.0);
-    setText(CountDownText, "CountDownText", "3");
+    setText(HB_FIELD(CountDownText), "3");
     As = gameObject().addComponent<AudioSource>();
     if (AudioSource* as = As.get()) {
         as->spatialBlend = 0.0f;
@@ -95,10 +96,10 @@ void ParkingManager::update() {
 void ParkingManager::showCollisionIndicators() {
     if (CollisionCount < 1 || CollisionCount > 4)
         return;
-    show(bir, "bir", CollisionCount == 1);
-    show(iki, "iki", CollisionCount == 2);
-    show(uc, "uc", CollisionCount == 3);
-    show(dort, "dort", CollisionCount == 4);
+    show(HB_FIELD(bir), CollisionCount == 1);
+    show(HB_FIELD(iki), CollisionCount == 2);
+    show(HB_FIELD(uc), CollisionCount == 3);
+    show(HB_FIELD(dort), CollisionCount == 4);
 }
 
 void ParkingManager::judgeParkedFrame() {
@@ -108,28 +109,28 @@ void ParkingManager::judgeParkedFrame() {
     isFinish = true;
     setBayColor(0.0f, 1.0f, 0.0f);
     if (canLoadinnn) {
-        show(TimerCountMen, "TimerCountMen", true);
+        show(HB_FIELD(TimerCountMen), true);
         showCountDown(true);
     }
     int left = static_cast<int>(static_cast<double>(endTime) - engine().time());
     if (left < 0)
         left = 0;
-    setText(CountDownText, "CountDownText", std::to_string(left));
+    setText(HB_FIELD(CountDownText), std::to_string(left));
 }
 
 void ParkingManager::judgeDrivingFrame() {
     stopAllRoutines();
     isFinish = false;
-    show(TimerCountMen, "TimerCountMen", false);
+    show(HB_FIELD(TimerCountMen), false);
     endTime = static_cast<float>(engine().time() + 4.0);
-    setText(CountDownText, "CountDownText", "3");
+    setText(HB_FIELD(CountDownText), "3");
     setBayColor(1.0f, 1.0f, 1.0f);
 }
 
 void ParkingManager::TimeDown() {
     const ClockStep step = stepClock(minutes, seconds, engine().deltaTime(), true);
     if (step.text)
-        setText(_text, "_text", *step.text);
+        setText(HB_FIELD(_text), *step.text);
     if (step.expired)
         TimeFailed();
 }
@@ -139,11 +140,11 @@ void ParkingManager::TimeFailed() {
         return;
     timedOut_ = true;
     playClip(clipLost);
-    show(FailedMenu, "FailedMenu", true);
+    show(HB_FIELD(FailedMenu), true);
     addToStoredInt(keys::TotalFailed, 1);
-    show(TimerCountMen, "TimerCountMen", false);
+    show(HB_FIELD(TimerCountMen), false);
     showCountDown(false);
-    setText(_text, "_text", "00:00");
+    setText(HB_FIELD(_text), "00:00");
 }
 
 void ParkingManager::surever() {
@@ -151,12 +152,12 @@ void ParkingManager::surever() {
     minutes += 5.0f;
     timedOut_ = false;
     setEnabled(true);
-    show(FailedMenu, "FailedMenu", false);
+    show(HB_FIELD(FailedMenu), false);
 }
 
 void ParkingManager::finishx() {
-    show(FinishMenu, "FinishMenu", true);
-    show(TimerCountMen, "TimerCountMen", false);
+    show(HB_FIELD(FinishMenu), true);
+    show(HB_FIELD(TimerCountMen), false);
     showCountDown(false);
 }
 
@@ -196,25 +197,34 @@ void ParkingManager::setCornerContact(int sensor, bool inside) {
     }
 }
 
-Label* ParkingManager::collisionCountLabel() const {
-    return missing_.need(CollistionCountText, *this, "CollistionCountText");
+bool ParkingManager::reportHit() {
+    const uint64_t frame = engine().frameCount();
+    if (hitFrame_ == frame)
+        return false;
+    hitFrame_ = frame;
+    ++CollisionCount;
+    addToStoredInt(keys::TotalCollisions, 1);
+    if (AudioSource* alarm = missing_.need(*this, HB_FIELD(AlarmSound)))
+        alarm->play();
+    setText(HB_FIELD(CollistionCountText), std::to_string(CollisionCount));
+    if (CollisionCount >= kFailingCollision)
+        failOnCollisions();
+    return true;
 }
 
-GameObject* ParkingManager::failedMenu() const {
-    return missing_.need(FailedMenu, *this, "FailedMenu");
-}
-
-GameObject* ParkingManager::controls() const {
-    return missing_.need(Controller, *this, "Controller");
-}
-
-AudioSource* ParkingManager::alarmSound() const {
-    return missing_.need(AlarmSound, *this, "AlarmSound");
+// The level ends here for good: the judge removes itself, so nothing counts down,
+// completes or runs the clock any more.
+void ParkingManager::failOnCollisions() {
+    show(HB_FIELD(FailedMenu), true);
+    show(HB_FIELD(Controller), false);
+    freezeTaggedBody(gameObject().scene(), "Player");
+    addToStoredInt(keys::TotalFailed, 1);
+    destroy();
 }
 
 void ParkingManager::setBayColor(float r, float g, float b) {
     // The bay marking gets its own material copy, so other bays keep their colour.
-    if (MeshRenderer* bay = missing_.need(ParkRenderer, *this, "ParkRenderer"))
+    if (MeshRenderer* bay = missing_.need(*this, HB_FIELD(ParkRenderer)))
         bay->material().setColor(glm::vec4(r, g, b, 1.0f));
 }
 
@@ -229,7 +239,7 @@ void ParkingManager::setText(const Ref<Label>& label, const char* field, const s
 }
 
 void ParkingManager::showCountDown(bool shown) {
-    if (Label* l = missing_.need(CountDownText, *this, "CountDownText"))
+    if (Label* l = missing_.need(*this, HB_FIELD(CountDownText)))
         l->gameObject().setActive(shown);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/audio/sound_clip.hpp"
@@ -15,8 +17,9 @@ class MeshRenderer;
 // The level's judge, on the object tagged "Manager". The bay sensors keep the six
 // contact flags; while all six are set the judge counts four seconds down and keeps a
 // confirmation check pending, and the first check that finds the truck still parked
-// completes the level. It also shows the collision indicators and runs the optional
-// time-limit clock.
+// completes the level. It also counts the obstacles' hits, shows the collision
+// indicators, runs the optional time-limit clock and fails the level on the fourth
+// collision or when the clock runs out.
 class ParkingManager : public ParkingJudge {
   public:
     bool t1 = false; // corner sensor 2
@@ -87,14 +90,13 @@ class ParkingManager : public ParkingJudge {
     std::string ReadBestTime() const;
     std::string ReadCurrentTIme() const;
 
-    // What the kit's sensors see.
+    // What the kit's sensors report.
     void setCornerContact(int sensor, bool inside) override;
-    int& collisionCount() override { return CollisionCount; }
-    Label* collisionCountLabel() const override;
-    AudioSource* alarmSound() const override;
-    GameObject* failedMenu() const override;
-    GameObject* controls() const override;
+    bool reportHit() override;
     void timeFailed() override { TimeFailed(); }
+
+    // The collision that fails the level.
+    static constexpr int kFailingCollision = 4;
 
     // The level was completed (the reward is given once).
     bool completed() const { return FinisheD; }
@@ -109,6 +111,7 @@ class ParkingManager : public ParkingJudge {
     void completeLevel();
     void rewardRun(int collisions);
     void updateBestTime();
+    void failOnCollisions();
     void setBayColor(float r, float g, float b);
     void show(const Ref<GameObject>& object, const char* field, bool shown);
     void setText(const Ref<Label>& label, const char* field, const std::string& text);
@@ -118,6 +121,9 @@ class ParkingManager : public ParkingJudge {
     // The clock stops at zero until time is added: without this a run-out clock would
     // fail the level again, and count another "TotalFailed", on every frame.
     bool timedOut_ = false;
+    // The frame of the last counted hit: whatever the truck touches in one frame, with
+    // however many of its colliders and on however many obstacles, is one impact.
+    std::optional<uint64_t> hitFrame_;
     mutable MissingRefs missing_;
 };
 

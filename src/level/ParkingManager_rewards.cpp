@@ -10,17 +10,12 @@
 #include "platform/kit/sensors/freeze_body.hpp"
 #include "platform/store/prefs_key.hpp"
 #include "platform/store/prefs_store.hpp"
+#include "platform/kit/sensors/stored_count.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {
 
 namespace {
-// Read, add, write; a balance at the top of the stored range stays there.
-void addInt(const std::string& key, int amount) {
-    PrefsStore& prefs = PrefsStore::Get();
-    const long long sum = static_cast<long long>(prefs.ReadInt(key)) + amount;
-    prefs.WriteInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
-}
 int currentLevel() {
     return PrefsStore::Get().ReadInt(keys::TruckLevelID);
 }
@@ -43,18 +38,18 @@ void ParkingManager::completeLevel() {
         rewardRun(c);
 
     PrefsStore& prefs = PrefsStore::Get();
-    addInt(keys::TotalPassed, 1);
+    addToStoredInt(keys::TotalPassed, 1);
     const int level = prefs.ReadInt(keys::TruckLevelID);
     const int open = prefs.ReadInt(keys::TruckLevelNum);
     if (static_cast<long long>(level) + 1 == open) {
-        addInt(keys::TruckLevelNum, 1);
-        addInt(keys::PassedLevels, 1);
+        addToStoredInt(keys::TruckLevelNum, 1);
+        addToStoredInt(keys::PassedLevels, 1);
     }
 
-    show(FinishMenu, "FinishMenu", true);
-    show(TimerCountMen, "TimerCountMen", false);
+    show(HB_FIELD(FinishMenu), true);
+    show(HB_FIELD(TimerCountMen), false);
     showCountDown(false);
-    show(Controller, "Controller", false);
+    show(HB_FIELD(Controller), false);
 }
 
 void ParkingManager::rewardRun(int collisions) {
@@ -67,24 +62,24 @@ void ParkingManager::rewardRun(int collisions) {
         const SoundClip* sound;
     };
     const Block blocks[] = {
-        {CollisionScore0, "", star3, "star3", 3, &clipSucces},
-        {CollisionScore1, "$", star2, "star2", 2, &clipSucces},
-        {CollisionScore2, " ", star1, "star1", 1, &clipSucces},
+        {CollisionScore0, "", HB_FIELD(star3), 3, &clipSucces},
+        {CollisionScore1, "$", HB_FIELD(star2), 2, &clipSucces},
+        {CollisionScore2, " ", HB_FIELD(star1), 1, &clipSucces},
         {CollisionScore3, "", nullptr, nullptr, 0, &clipLost},
     };
     const Block& b = blocks[collisions];
 
-    addInt(keys::Coins, b.reward);
-    setText(FinishScoreText, "FinishScoreText", b.prefix + std::to_string(b.reward));
+    addToStoredInt(keys::Coins, b.reward);
+    setText(HB_FIELD(FinishScoreText), b.prefix + std::to_string(b.reward));
     if (b.starField)
         show(b.star, b.starField, true);
     if (b.stars)
         PrefsStore::Get().WriteInt(prefsKey(keys::Star, currentLevel()), b.stars);
     playClip(*b.sound);
     updateBestTime();
-    addInt(keys::LevelXP, b.reward);
-    setText(bestTime, "bestTime", ReadBestTime());
-    setText(currentTime, "currentTime", ReadCurrentTIme());
+    addToStoredInt(keys::LevelXP, b.reward);
+    setText(HB_FIELD(bestTime), ReadBestTime());
+    setText(HB_FIELD(currentTime), ReadCurrentTIme());
     freezeTaggedBody(gameObject().scene(), "Player");
 }
 

@@ -52,7 +52,7 @@ void Success::Continueson() {
 }
 
 void Success::Retry() {
-    if (Label* label = missing_.need(LoadingTXT, *this, "LoadingTXT"))
+    if (Label* label = missing_.need(*this, HB_FIELD(LoadingTXT)))
         label->text = "Loading...";
     engine().reloadScene();
 }
@@ -82,7 +82,7 @@ void Success::ActiveHelper() {
     if (!manager)
         if (GameObject* judge = gameObject().scene().findWithTag("Manager"))
             manager = judge->getComponent<ParkingManager>();
-    ParkingManager* judge = missing_.need(manager, *this, "manager");
+    ParkingManager* judge = missing_.need(*this, HB_FIELD(manager));
     if (!judge)
         return;
     if (GameObject* helper = missing_.need(judge->Helper, *this, "ParkingManager.Helper"))

@@ -15,36 +15,40 @@ void TriggerFrontBack::describe(Schema<TriggerFrontBack>& s) {
 void TriggerFrontBack::onTriggerEnter(Collider& other) {
     const GameObject& body = other.gameObject();
     if (body.compareTag("Player")) {
-        show(bilgi, "bilgi", true);
+        show(HB_FIELD(bilgi), true);
         startRoutine(parkgeciktir());
     }
-    setMarker(body, true);
+    setMarker(other, true);
 }
 
 void TriggerFrontBack::onTriggerExit(Collider& other) {
     // Whatever leaves, the hint goes and a pending one never turns into `finish`.
-    show(bilgi, "bilgi", false);
+    show(HB_FIELD(bilgi), false);
     stopAllRoutines();
-    setMarker(other.gameObject(), false);
+    setMarker(other, false);
 }
 
 Routine TriggerFrontBack::parkgeciktir() {
     co_await wait(3.0);
-    show(finish, "finish", true);
-    show(bilgi, "bilgi", false);
+    show(HB_FIELD(finish), true);
+    show(HB_FIELD(bilgi), false);
 }
 
-void TriggerFrontBack::setMarker(const GameObject& body, bool inside) {
+void TriggerFrontBack::setMarker(const Collider& other, bool entering) {
     const char* marker = triggerType == TriggerType::Back ? "Back" : "Front";
-    if (!body.compareTag(marker))
+    if (!other.gameObject().compareTag(marker))
         return;
-    ParkingManager* judge = missing_.need(manager, *this, "manager");
+    if (entering)
+        markers_.enter(other);
+    else
+        markers_.exit(other);
+    ParkingManager* judge = missing_.need(*this, HB_FIELD(manager));
     if (!judge)
         return;
     if (triggerType == TriggerType::Back)
-        judge->tBack = inside;
+        judge->tBack = !markers_.empty();
     else
-        judge->tFront = inside;
+        judge->tFront = !markers_.empty();
 }
 
 void TriggerFrontBack::show(const Ref<GameObject>& object, const char* field, bool shown) {

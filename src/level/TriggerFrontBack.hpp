@@ -2,6 +2,7 @@
 #include "level/TriggerType.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/missing_refs.hpp"
+#include "platform/kit/sensors/colliders_inside.hpp"
 
 namespace hb {
 
@@ -19,14 +20,16 @@ class TriggerFrontBack : public Component {
 
     static void describe(Schema<TriggerFrontBack>& s);
 
+    void onDisable() override { markers_.clear(); }
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
   private:
     Routine parkgeciktir();
-    void setMarker(const GameObject& body, bool inside);
+    void setMarker(const Collider& other, bool entering);
     void show(const Ref<GameObject>& object, const char* field, bool shown);
 
+    CollidersInside markers_; // of this end's marker: it is inside until its last one leaves
     MissingRefs missing_;
 };
 

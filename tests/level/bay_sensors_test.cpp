@@ -1,5 +1,5 @@
-// The bay's sensors with real bodies: the four corners, the front and back sensors with
-// their parking hint, and a whole parking through them.
+// The bay's sensors with real bodies: the front and back sensors with their parking
+// hint, and a whole parking through the corners and both ends.
 #include "core/prefs_keys.hpp"
 #include "judge_fixture.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -24,36 +24,19 @@ class BaySensorTest : public JudgeTest {
     }
 };
 
-TEST_F(BaySensorTest, CornerSensorsSeeTheTruckAndTheTrailerOnly) {
-    struct Case {
-        const char* body;
-        glm::vec3 at;
-        std::vector<bool> flags;
-    };
-    const Case cases[] = {
-        {"/Trailer", {-1.5f, 0.5f, 4.0f}, {true, false, false, false}},
-        {"/Trailer", {1.5f, 0.5f, 4.0f}, {false, true, false, false}},
-        {"/Trailer", {-1.5f, 0.5f, -4.0f}, {false, false, true, false}},
-        {"/Trailer", {1.5f, 0.5f, -4.0f}, {false, false, false, true}},
-        {"/Crate", {1.5f, 0.5f, -4.0f}, {false, false, false, false}},
-        {"/LooseFront", {-1.5f, 0.5f, 4.0f}, {false, false, false, false}},
-    };
-    for (const Case& c : cases) {
-        place(c.body, c.at);
-        frames(2);
-        EXPECT_EQ(corners(), c.flags) << c.body << " at " << c.at.x << "," << c.at.z;
-        place(c.body, {0.0f, 0.5f, 40.0f});
-        frames(2);
-        EXPECT_EQ(corners(), std::vector<bool>(4, false)) << c.body << " left";
-    }
-}
-
-TEST_F(BaySensorTest, CornerStaysKeepTheFlagSet) {
-    place("/Trailer", {-1.5f, 0.5f, 4.0f});
+// A marker with several colliders is inside until its last collider has left.
+TEST_F(BaySensorTest, OneColliderLeavingKeepsTheFlagWhileAnotherIsInside) {
+    place("/TwinBack", {0.0f, 0.5f, -6.2f}); // both spheres in the back sensor
     frames(2);
-    judge()->t0 = false; // whatever clears it, the next step inside sets it again
-    frames(1);
-    EXPECT_TRUE(judge()->t0);
+    ASSERT_TRUE(judge()->tBack);
+    place("/TwinBack", {0.0f, 0.5f, -6.9f}); // the first leaves, the second stays
+    for (int i = 0; i < 6; ++i) {
+        frames(1);
+        EXPECT_TRUE(judge()->tBack) << "frame " << i;
+    }
+    place("/TwinBack", {0.0f, 0.5f, -40.0f});
+    frames(2);
+    EXPECT_FALSE(judge()->tBack);
 }
 
 TEST_F(BaySensorTest, MarkersSetOnlyTheirOwnEnd) {

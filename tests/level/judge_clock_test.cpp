@@ -4,6 +4,7 @@
 
 #include "core/prefs_keys.hpp"
 #include "judge_fixture.hpp"
+#include "platform/kit/sensors/standalone_clock.hpp"
 
 namespace hb::test {
 namespace {
@@ -134,6 +135,19 @@ TEST_F(JudgeClockTest, TheClockKeepsRunningWhileConfirming) {
     frames(60);
     EXPECT_EQ(clock(), "05:57");
     EXPECT_FALSE(completed());
+}
+
+// The kit's stand-alone clock running out fails the level through this judge.
+TEST_F(JudgeClockTest, TheStandaloneClockRunningOutFailsTheLevelOnce) {
+    load("standalone_clock");
+    StandaloneClock* clock = at<StandaloneClock>("/Manager");
+    clock->minutes = 0.0f;
+    clock->seconds = 0.05f;
+    seconds(2.0);
+    EXPECT_TRUE(clock->expired());
+    EXPECT_TRUE(shown("/FailedMenu"));
+    EXPECT_EQ(text("/JudgeClock"), "00:00");
+    EXPECT_EQ(readInt(keys::TotalFailed), 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The judge's per-frame rule: the four-second confirmation, the countdown, the bay
 // indicators and the collision indicators.
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/prefs_keys.hpp"
@@ -184,6 +186,21 @@ TEST_F(JudgeTest, AJudgeWithoutItsSceneReferencesLogsEachOnceAndKeepsJudging) {
     EXPECT_TRUE(logged("ParkingManager on Manager: ParkRenderer is not set"));
     EXPECT_TRUE(logged("Success on Menu: ParkingManager.Helper is not set"));
     EXPECT_TRUE(logged("Success on Menu: LoadingTXT is not set"));
+
+    // Every field a fault line names is one the scene can set under that name.
+    const std::string prefix = "ParkingManager on Manager: ", suffix = " is not set";
+    std::set<std::string> fields;
+    for (const auto& f : TypeRegistry::instance().find("ParkingManager")->fields)
+        fields.insert(f->name());
+    int named = 0;
+    for (const std::string& l : engine.log().lines()) {
+        if (!l.starts_with(prefix) || !l.ends_with(suffix))
+            continue;
+        ++named;
+        const std::string field = l.substr(prefix.size(), l.size() - prefix.size() - suffix.size());
+        EXPECT_TRUE(fields.count(field)) << "no field " << field;
+    }
+    EXPECT_GE(named, 8);
 }
 
 } // namespace

@@ -117,7 +117,12 @@ def top_bar(switchers):
             label("Amount", "0", (1, 0.5), (220, 80), font=50, bold=True, pos=(-24, 0), pivot=(1, 0.5),
                   align=2, id="coinLabel"),
         ]),
-        panel("ClockPanel", (1, 0), (250, 96), [0.75, 0.2, 0.16, 0.8], pos=(-382, 28), pivot=(1, 0), radius=48,
+        # Counts up in every yard; a timed yard's countdown panel is drawn over it.
+        panel("ElapsedPanel", (1, 0), (250, 96), CHIP, pos=(-382, 28), pivot=(1, 0), radius=48, children=[
+            obj("Elapsed", comps=[comp("Label", text="00 : 00 : 00", fontSize=34, bold=True, size=[240, 90],
+                                       id="elapsedLabel"), comp("Timer", timerLabel="elapsedLabel")]),
+        ]),
+        panel("ClockPanel", (1, 0), (250, 96), [0.75, 0.2, 0.16, 1], pos=(-382, 28), pivot=(1, 0), radius=48,
               id="clockPanel", active=False, children=[
                   label("Clock", "", (0.5, 0.5), (240, 90), font=58, bold=True, id="clock"),
               ]),
@@ -171,14 +176,17 @@ def controls():
     return obj("Controls", id="controls", children=hints() + [
         wheel, arrows,
         button("Gas", (1, 1), (170, 280), [1, 1, 1, 0], pos=(-40, -40), pivot=(1, 1), sprite="pedal_gas",
-               down=[inp("Throttle")], up=[inp("ThrottleRelease")], held=[inp("Throttle")]),
+               id="gasButton", down=[inp("Throttle")], up=[inp("ThrottleRelease")], held=[inp("Throttle")]),
         button("Brake", (1, 1), (230, 190), [1, 1, 1, 0], pos=(-240, -40), pivot=(1, 1), sprite="pedal_brake",
-               down=[inp("Brake")], up=[inp("Brake")]),
+               id="brakeButton", down=[inp("Brake")], up=[inp("Brake")]),
         button("HandBrake", (1, 1), (140, 140), [1, 1, 1, 0.92], pos=(-40, -350), pivot=(1, 1), sprite="handbrake",
-               down=[inp("Brake")], up=[inp("Brake")]),
+               id="handBrakeButton", down=[inp("Brake")], up=[inp("Brake")]),
         reverse,
-        button("Horn", (0, 0.5), (120, 120), GOLD, pos=(40, 20), pivot=(0, 0.5), sprite="horn",
+        button("Horn", (0, 0.5), (120, 120), GOLD, pos=(40, 20), pivot=(0, 0.5), sprite="horn", id="hornButton",
                click=[call(RIG, "play", component="Horn")]),
+        # Stuck against a wall or on its side: back to the yard's start, at rest.
+        button("Recover", (0, 0.5), (120, 120), BLUE, pos=(40, -130), pivot=(0, 0.5), sprite="retry",
+               click=[call(RIG, "deneme", component="Teleporter")]),
     ])
 
 
@@ -236,6 +244,8 @@ def failed_menu():
 
 
 def pause_menu():
+    from menus_ui import settings_screens  # it builds on this module's helpers
+
     quality = [button(name, (0.5, 0), (170, 80), GREY, pos=(x, 470), caption=text, font=32, click=[ok(h)])
                for name, text, h, x in (("Low", "LOW", "low", -190), ("Medium", "MEDIUM", "med", 0),
                                         ("High", "HIGH", "highs", 190))]
@@ -244,10 +254,12 @@ def pause_menu():
             label("Title", "PAUSED", (0.5, 0), (700, 100), font=80, bold=True, pos=(0, 80), color=INK),
             button("Resume", (0.5, 0), (520, 110), GREEN, pos=(0, 210), caption="RESUME",
                    click=[call(RIG, "resume", component="PauseMenu")]),
-            button("Restart", (0.5, 0), (250, 100), ORANGE, pos=(-135, 340), caption="RESTART", font=38,
+            button("Restart", (0.5, 0), (210, 100), ORANGE, pos=(-225, 340), caption="RESTART", font=34,
                    click=[call(RIG, "restart", component="PauseMenu")]),
-            button("Quit", (0.5, 0), (250, 100), GREY, pos=(135, 340), caption="MENU", font=38,
+            button("Quit", (0.5, 0), (210, 100), GREY, pos=(0, 340), caption="MENU", font=34,
                    click=[call(RIG, "quitToMenu", component="PauseMenu")]),
+            button("Settings", (0.5, 0), (210, 100), BLUE, pos=(225, 340), caption="SETTINGS", font=34,
+                   click=[call("pausemenuActions", "show", "/Hud/PauseMenu/SettingsMenu", component="MenuActions")]),
             label("QualityCaption", "GRAPHICS", (0.5, 0), (400, 44), font=30, pos=(0, 415), color=GREY),
             *quality,
             label("DistanceCaption", "CHASE CAMERA DISTANCE", (0.5, 0), (500, 44), font=30, pos=(0, 545), color=GREY),
@@ -257,6 +269,9 @@ def pause_menu():
             label("Keys", "W S drive  A D steer  SPACE brake  R reverse  C camera  Q horn  ESC pause",
                   (0.5, 0), (720, 50), font=24, pos=(0, 680), color=GREY, id="keyboardHelp"),
         ]),
+        *settings_screens("pause", "/Hud/PauseMenu",
+                          [call("pausemenuActions", "hide", "/Hud/PauseMenu/SettingsMenu", component="MenuActions")],
+                          14),
     ])
 
 
@@ -273,7 +288,8 @@ def help_panel():
 
 
 def hud(switchers):
-    return obj("Hud", comps=[comp("Widget", anchor=[0, 0], pivot=[0, 0], size=[1920, 1080], color=[0, 0, 0, 0])],
+    return obj("Hud", comps=[comp("Widget", anchor=[0, 0], pivot=[0, 0], size=[1920, 1080], color=[0, 0, 0, 0]),
+                             comp("MenuActions", id="pausemenuActions")],
                children=top_bar(switchers) + [countdown(), controls(), help_panel(), finish_menu(),
                                                                        failed_menu(), pause_menu(),
                                                                        label("Loading", "", (0.5, 0.9), (600, 80),
@@ -297,10 +313,13 @@ def rig():
     """The driving rig: on-screen and desktop controls, the horn and the pause menu."""
     return obj("Rig", id=RIG, comps=[
         comp("InputSystem", reverseImage="reverseImage", reverseOffSprite="reverse_off",
-             reverseOnSprite="reverse_on", steeringWheel="wheel", sWheel="wheelObj", arrowKeys="arrows"),
+             reverseOnSprite="reverse_on", steeringWheel="wheel", sWheel="wheelObj", arrowKeys="arrows",
+             onScreenControls=["gasButton", "brakeButton", "handBrakeButton", "reverseObj", "hornButton"]),
         comp("DesktopControls"),
         comp("AudioSource", playOnAwake=False),
         comp("Horn", clips=["horn0", "horn1", "horn2", "horn3"]),
+        comp("Teleporter"),
         comp("PauseMenu", panel="pausePanel", pauseButton="pauseButton", keyboardHelp="keyboardHelp"),
         comp("DragCamera"),
+        comp("SettingsLoader"),
     ])

@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True  # a tool run by hand: leave no caches in the tre
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import levels  # noqa: E402
+from company import company_menu  # noqa: E402
 from hud import SUCCESS, hud, rig  # noqa: E402
 from props import PREFABS  # noqa: E402
 from scene_json import comp, obj, renderer, write  # noqa: E402
@@ -45,6 +46,7 @@ def scene():
         obj("CameraDistance", id="distance", comps=[comp("kameraacisi", deger=16)]),
         rig(),
         hud([y.id("switcher") for y in yards]),
+        company_menu(),
     ] + roots
     return {"objects": objects}
 

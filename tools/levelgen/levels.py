@@ -8,6 +8,7 @@ the next half minute.
 
 from scene_json import comp, obj, renderer
 from yard import RIG, Level
+from company import office_pad
 
 CAR_PAINTS = [[0.2, 0.42, 0.8, 1], [0.92, 0.92, 0.9, 1], [0.15, 0.16, 0.18, 1], [0.85, 0.7, 0.15, 1],
               [0.3, 0.6, 0.35, 1], [0.75, 0.15, 0.18, 1], [0.55, 0.57, 0.62, 1]]
@@ -40,6 +41,7 @@ def level0():
     lv.barriers(-16, 44, 16, 44)
     lv.cameras((0, 34), 0, 13)
     scenery(lv, -20, -12, 20, 50, [("warehouse", 0, 60, 180), ("office", -30, 20, 90)])
+    office_pad(lv, -23, 20, -90)
     return lv
 
 

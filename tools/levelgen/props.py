@@ -7,6 +7,7 @@ bollards 0.3 thick). Props that the truck can hit carry a collision counter, so 
 costs the player a star.
 """
 
+import truck_parts as parts
 from scene_json import box_collider, comp, obj, renderer, vec
 
 RED = [0.86, 0.16, 0.12, 1]
@@ -21,11 +22,13 @@ def box(name, pos, size, material, color=None, rot=None, shadows=True, mesh="box
                comps=[renderer(mesh, material, color=color, shadows=shadows)])
 
 
-def wheel_visual(id_, pos, radius=0.5, width=0.42):
-    """A tyre with its rim, lying on its side; physics places it after every step."""
+def wheel_visual(id_, pos, radius=0.5, width=0.42, rims=False):
+    """A tyre with its rim, lying on its side; physics places it after every step. A truck's
+    wheels carry the garage's eleven rims instead of the plain one."""
+    kids = parts.rim_items(id_) if rims else [
+        obj("Rim", scale=[0.62, 1.04, 0.62], comps=[renderer("cylinder", "Rim")])]
     return obj(None, id=id_, pos=pos, rot=[0, 0, 90], scale=[radius * 2, width / 2, radius * 2],
-               comps=[renderer("cylinder", "Rubber")],
-               children=[obj("Rim", scale=[0.62, 1.04, 0.62], comps=[renderer("cylinder", "Rim")])])
+               comps=[renderer("cylinder", "Rubber")], children=kids)
 
 
 def engine_sound(volume):
@@ -57,40 +60,67 @@ def cab(z_front, y_floor, width, height, depth, paint):
     ]
 
 
-def truck0():
-    """The box truck: red cab, white box body, over truck_rigid (2.5 x 8)."""
-    wheels = {"fl": [-1.05, 0.41, 2.6], "fr": [1.05, 0.41, 2.6],
-              "rl": [-1.05, 0.41, -1.9], "rr": [1.05, 0.41, -1.9]}
-    kids = [wheel_visual("v" + k, p) for k, p in wheels.items()]
+RIGID_WHEELS = {"fl": [-1.05, 0.41, 2.6], "fr": [1.05, 0.41, 2.6],
+                "rl": [-1.05, 0.41, -1.9], "rr": [1.05, 0.41, -1.9]}
+TRACTOR_WHEELS = {"fl": [-1.05, 0.41, 1.8], "fr": [1.05, 0.41, 1.8],
+                  "rl": [-1.05, 0.41, -2.0], "rr": [1.05, 0.41, -2.0]}
+
+# The physics prefabs' own tuning: level 0 of every upgrade table.
+RIGID_TUNING = {"enginePower": 160, "maxSpeed": 50, "brakePower": 70000}
+TRACTOR_TUNING = {"enginePower": 260, "maxSpeed": 50, "brakePower": 80000}
+
+
+def garage_kit(car_id, paint, wheels, tuning, exhaust, guard, horn, sticker, plate_at, name_at):
+    """Children and root components every truck carries for the garage (see truck_parts)."""
+    ex = parts.with_ids(parts.exhausts(*exhaust), "exhaust")
+    gu = parts.with_ids(parts.guards(*guard), "guard")
+    ho = parts.with_ids(parts.horns(*horn), "horn")
+    st = parts.stickers(*sticker)
+    kids = ex + gu + ho + st + [parts.plate(*plate_at), parts.company_name(*name_at)]
+    ids = {"exhaust": [i["id"] for i in ex], "guard": [i["id"] for i in gu], "horn": [i["id"] for i in ho]}
+    up = parts.upgrade_tables(tuning["enginePower"], tuning["maxSpeed"], tuning["brakePower"])
+    return kids, parts.garage_components(car_id, paint, ["v" + k for k in wheels], up, ids)
+
+
+def rigid_truck(name, car_id, paint, box_material, box_height, tuning, tune_over=None):
+    """A box truck over truck_rigid (2.5 x 8)."""
+    wheels = RIGID_WHEELS
+    kids = [wheel_visual("v" + k, p, rims=True) for k, p in wheels.items()]
+    box_y = 1.2 + box_height / 2
     kids += [
         box("Chassis", [0, 0.78, -0.1], [2.2, 0.34, 7.7], "Metal"),
-        box("Box", [0, 2.35, -0.95], [2.5, 2.3, 5.9], "White", mesh="roundedBox"),
-        box("BoxStripe", [0, 1.55, -0.95], [2.53, 0.22, 5.6], "TruckPaint", shadows=False),
-        box("Door", [0, 2.3, -3.91], [2.2, 2.0, 0.04], "Metal", shadows=False),
+        box("Box", [0, box_y, -0.95], [2.5, box_height, 5.9], box_material, mesh="roundedBox"),
+        box("BoxStripe", [0, 1.55, -0.95], [2.53, 0.22, 5.6], paint, shadows=False),
+        box("Door", [0, box_y - 0.05, -3.91], [2.2, box_height - 0.3, 0.04], "Metal", shadows=False),
         box("TailL", [-1.0, 0.95, -3.96], [0.32, 0.2, 0.05], "Unlit", color=TAIL, shadows=False),
         box("TailR", [1.0, 0.95, -3.96], [0.32, 0.2, 0.05], "Unlit", color=TAIL, shadows=False),
         box("Guard", [0, 0.62, -3.85], [2.3, 0.14, 0.12], "Metal"),
     ]
-    kids += cab(4.0, 0.95, 2.5, 1.9, 2.0, "TruckPaint")
-    return obj("Truck0", prefab="truck_rigid", comps=[engine_sound(0.25)],
-               override={k: {"visual": "v" + k} for k in wheels}, children=kids)
+    kids += cab(4.0, 0.95, 2.5, 1.9, 2.0, paint)
+    more, comps = garage_kit(car_id, paint, wheels, tuning,
+                             exhaust=(1.35, 1.6, 2.2), guard=(0.75, 4.22, 2.4), horn=(3.09, 3.3),
+                             sticker=(1.25, box_y - 0.3, -0.95, 5.4), plate_at=(-3.94, 1.45),
+                             name_at=(1.25, box_y + 0.5, -0.95))
+    over = {k: {"visual": "v" + k} for k in wheels}
+    if tune_over:
+        over.update(tune_over)
+    return obj(name, prefab="truck_rigid", comps=[engine_sound(0.25)] + comps, override=over,
+               children=kids + more)
 
 
-def truck1():
-    """The tractor unit over truck_tractor (2.5 x 6.2), with the hitch contact that tells
-    the trailer's attach point it has been reached."""
-    wheels = {"fl": [-1.05, 0.41, 1.8], "fr": [1.05, 0.41, 1.8],
-              "rl": [-1.05, 0.41, -2.0], "rr": [1.05, 0.41, -2.0]}
-    kids = [wheel_visual("v" + k, p) for k, p in wheels.items()]
+def tractor(name, car_id, paint, cab_height, tuning, tune_over=None):
+    """A tractor unit over truck_tractor (2.5 x 6.2), with the hitch contact that tells the
+    trailer's attach point it has been reached."""
+    wheels = TRACTOR_WHEELS
+    top = 0.8 + cab_height
+    kids = [wheel_visual("v" + k, p, rims=True) for k, p in wheels.items()]
     kids += [
         box("Chassis", [0, 0.76, -0.5], [2.1, 0.36, 5.2], "Metal"),
         obj("FifthWheelPlate", pos=[0, 1.02, -1.4], scale=[1.3, 0.08, 1.3],
             comps=[renderer("cylinder", "Rubber")]),
         box("TankL", [-1.22, 0.85, 0.0], [0.34, 0.55, 1.3], "Chrome", mesh="roundedBox"),
         box("TankR", [1.22, 0.85, 0.0], [0.34, 0.55, 1.3], "Chrome", mesh="roundedBox"),
-        obj("StackL", pos=[-1.05, 3.2, 0.78], scale=[0.16, 0.9, 0.16], comps=[renderer("cylinder", "Chrome")]),
-        obj("StackR", pos=[1.05, 3.2, 0.78], scale=[0.16, 0.9, 0.16], comps=[renderer("cylinder", "Chrome")]),
-        box("Fairing", [0, 3.45, 1.9], [2.4, 0.5, 1.6], "TruckPaint2", mesh="roundedBox"),
+        box("Fairing", [0, top + 0.25, 1.9], [2.4, 0.5, 1.6], paint, mesh="roundedBox"),
         box("MudL", [-1.05, 1.05, -2.75], [0.5, 0.5, 0.04], "Rubber", shadows=False),
         box("MudR", [1.05, 1.05, -2.75], [0.5, 0.5, 0.04], "Rubber", shadows=False),
         box("TailL", [-0.9, 0.8, -3.05], [0.3, 0.16, 0.05], "Unlit", color=TAIL, shadows=False),
@@ -99,31 +129,97 @@ def truck1():
         obj("HitchContact", tag="joint", pos=[0, 0.7, -2.9],
             comps=[box_collider([0.4, 0.3, 0.3], trigger=True)]),
     ]
-    kids += cab(3.1, 0.8, 2.5, 2.4, 2.2, "TruckPaint2")
-    return obj("Truck1", prefab="truck_tractor", comps=[engine_sound(0.25)],
-               override={k: {"visual": "v" + k} for k in wheels}, children=kids)
+    kids += cab(3.1, 0.8, 2.5, cab_height, 2.2, paint)
+    more, comps = garage_kit(car_id, paint, wheels, tuning,
+                             exhaust=(1.05, top - 0.9, 0.78), guard=(0.6, 3.32, 2.4), horn=(top + 0.5, 2.1),
+                             sticker=(1.25, 1.4, 2.0, 1.8), plate_at=(-3.1, 0.45),
+                             name_at=(1.25, top - 1.05, 2.0))
+    over = {k: {"visual": "v" + k} for k in wheels}
+    if tune_over:
+        over.update(tune_over)
+    return obj(name, prefab="truck_tractor", comps=[engine_sound(0.25)] + comps, override=over,
+               children=kids + more)
+
+
+def truck0():
+    """The box truck: red cab, white box body."""
+    return rigid_truck("Truck0", 0, "TruckPaint", "White", 2.3, RIGID_TUNING)
+
+
+def truck1():
+    """The tractor unit."""
+    return tractor("Truck1", 1, "TruckPaint2", 2.4, TRACTOR_TUNING)
+
+
+# The city truck: a lower box, lighter and livelier, a little less brake.
+CITY_TUNING = {"enginePower": 190, "maxSpeed": 58, "brakePower": 64000}
+
+
+def truck2():
+    return rigid_truck("Truck2", 2, "TruckPaint3", "TrailerPaint", 1.8, CITY_TUNING, tune_over={
+        "Rigidbody": {"mass": 6500},
+        "VehicleController": {"enginePower": CITY_TUNING["enginePower"], "maxSpeed": CITY_TUNING["maxSpeed"],
+                              "brakePower": CITY_TUNING["brakePower"], "maxSteerAngle": 40}})
+
+
+# The heavy tractor: a tall cab, the most power, the lowest top speed, the strongest brakes.
+HEAVY_TUNING = {"enginePower": 330, "maxSpeed": 45, "brakePower": 95000}
+
+
+def truck3():
+    return tractor("Truck3", 3, "TruckPaint4", 2.8, HEAVY_TUNING, tune_over={
+        "Rigidbody": {"mass": 9500},
+        "VehicleController": {"enginePower": HEAVY_TUNING["enginePower"], "maxSpeed": HEAVY_TUNING["maxSpeed"],
+                              "brakePower": HEAVY_TUNING["brakePower"], "maxTractiveForce": 52000}})
+
+
+def cargo_loads():
+    """The four loads a player can choose in the garage ("kargo" 1 to 4), hidden until the
+    trailer's gecikme shows the chosen one two seconds into the level. Looks only: the
+    trailer's physics is the same with any load."""
+    deck = 1.6
+    crates = [box("Crate%d" % i, [0, deck + 0.8, z], [2.2, 1.6, 2.4], "Trunk") for i, z in enumerate((-4.2, -1.4, 1.4, 4.2))]
+    pipes = [obj("Pipe%d" % i, pos=[x, deck + y, 0], rot=[90, 0, 0], scale=[0.7, 5.5, 0.7],
+                 comps=[renderer("cylinder", "Metal")])
+             for i, (x, y) in enumerate(((-0.75, 0.35), (0, 0.35), (0.75, 0.35), (-0.38, 0.95), (0.38, 0.95)))]
+    logs = [obj("Log%d" % i, pos=[x, deck + y, 0], rot=[90, 0, 0], scale=[0.8, 5.6, 0.8],
+                comps=[renderer("cylinder", "Trunk")])
+            for i, (x, y) in enumerate(((-0.8, 0.4), (0, 0.4), (0.8, 0.4), (-0.4, 1.1), (0.4, 1.1), (0, 1.8)))]
+    logs += [box("Stake" + s, [x, deck + 1.0, z], [0.1, 2.0, 0.1], "Metal")
+             for s, x, z in (("FL", -1.2, 4.5), ("FR", 1.2, 4.5), ("BL", -1.2, -4.5), ("BR", 1.2, -4.5))]
+    barrels = [obj("Barrel%d_%d" % (r, c), pos=[x, deck + 0.6, z], scale=[0.7, 0.6, 0.7],
+                   comps=[renderer("cylinder", "Roof")])
+               for r, z in enumerate((-4.5, -2.7, -0.9, 0.9, 2.7, 4.5)) for c, x in enumerate((-0.8, 0, 0.8))]
+    return [obj("Boxes", id="cargo1", active=False, children=crates),
+            obj("Pipes", id="cargo2", active=False, children=pipes),
+            obj("Logs", id="cargo3", active=False, children=logs),
+            obj("Barrels", id="cargo4", active=False, children=barrels)]
 
 
 def trailer0():
-    """The yard trailer over trailer_yard (2.55 x 12, kingpin 1.2 behind the nose). Levels
-    spawn it as a scene root: the kingpin's attach point hitches whatever its root is."""
+    """The yard trailer over trailer_yard (2.55 x 12, kingpin 1.2 behind the nose): a flatbed,
+    so that the load chosen in the garage shows. Levels spawn it as a scene root: the
+    kingpin's attach point hitches whatever its root is."""
     wheels = {"rl": [-1.05, 0.41, -4.2], "rr": [1.05, 0.41, -4.2]}
     kids = [wheel_visual("v" + k, p) for k, p in wheels.items()]
     kids += [wheel_visual("vrl2", [-1.05, 0.41, -2.9]), wheel_visual("vrr2", [1.05, 0.41, -2.9])]
     kids += [
-        box("Body", [0, 2.75, 0], [2.55, 2.8, 12.0], "TrailerPaint", mesh="roundedBox"),
-        box("StripeL", [-1.285, 1.6, 0], [0.03, 0.24, 11.6], "TruckPaint", shadows=False),
-        box("StripeR", [1.285, 1.6, 0], [0.03, 0.24, 11.6], "TruckPaint", shadows=False),
+        box("Deck", [0, 1.475, 0], [2.55, 0.25, 12.0], "TrailerPaint", mesh="roundedBox"),
+        box("Headboard", [0, 2.4, 5.9], [2.5, 1.6, 0.15], "TrailerPaint"),
+        box("RailL", [-1.25, 1.75, -0.1], [0.06, 0.3, 11.8], "Metal"),
+        box("RailR", [1.25, 1.75, -0.1], [0.06, 0.3, 11.8], "Metal"),
+        box("StripeL", [-1.285, 1.45, 0], [0.03, 0.14, 11.6], "TruckPaint", shadows=False),
+        box("StripeR", [1.285, 1.45, 0], [0.03, 0.14, 11.6], "TruckPaint", shadows=False),
         box("Floor", [0, 1.28, -0.5], [2.2, 0.16, 11.0], "Metal"),
         box("LegL", [-0.9, 0.65, 2.2], [0.16, 1.2, 0.16], "Metal"),
         box("LegR", [0.9, 0.65, 2.2], [0.16, 1.2, 0.16], "Metal"),
-        box("Doors", [0, 2.75, -6.01], [2.3, 2.5, 0.04], "Metal", shadows=False),
         box("Bar", [0, 0.62, -5.9], [2.3, 0.14, 0.12], "Metal"),
         box("TailL", [-1.05, 1.05, -6.02], [0.32, 0.2, 0.05], "Unlit", color=TAIL, shadows=False),
         box("TailR", [1.05, 1.05, -6.02], [0.32, 0.2, 0.05], "Unlit", color=TAIL, shadows=False),
-    ]
+    ] + cargo_loads()
     over = {k: {"visual": "v" + k} for k in wheels}
-    return obj("Trailer", prefab="trailer_yard", override=over, children=kids)
+    return obj("Trailer", prefab="trailer_yard", override=over, children=kids,
+               comps=[comp("gecikme", bir="cargo1", iki="cargo2", uc="cargo3", dort="cargo4")])
 
 
 # --- yard props ------------------------------------------------------------------------
@@ -262,7 +358,7 @@ def beacon():
 
 
 PREFABS = {
-    "truck0": truck0, "truck1": truck1, "trailer0": trailer0,
+    "truck0": truck0, "truck1": truck1, "truck2": truck2, "truck3": truck3, "trailer0": trailer0,
     "cone": cone, "barrier": barrier, "bollard": bollard, "wall": wall,
     "parked_car": parked_car, "tree": tree, "pine": pine, "lamp": lamp,
     "warehouse": warehouse, "office": office, "dock": dock, "beacon": beacon,

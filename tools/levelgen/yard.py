@@ -13,12 +13,12 @@ from scene_json import box_collider, comp, obj, renderer
 # The vehicles a bay is made for: half length and half width of the footprint, the
 # longitudinal offset of the footprint's centre from the spawned body's origin, and where
 # the front and back markers sit on that footprint.
-RIGID = {"half_length": 4.0, "half_width": 1.25, "prefabs": ["truck0", "truck1"],
+RIGID = {"half_length": 4.0, "half_width": 1.25, "prefabs": ["truck0", "truck1", "truck2", "truck3"],
          # the box truck's markers, and the tractor's when a player drives it here solo
          "front": [3.9, 3.0], "back": [-3.9, -3.0]}
 # Tractor and hitched trailer: from the tractor's bumper (4.5 ahead of the kingpin) to the
 # trailer's doors (10.8 behind it).
-RIG = {"half_length": 7.65, "half_width": 1.28, "prefabs": ["truck1", "truck1"],
+RIG = {"half_length": 7.65, "half_width": 1.28, "prefabs": ["truck1", "truck1", "truck3", "truck3"],
        "front": [7.55], "back": [-7.65]}
 
 BAY_SIZES = {  # slack each side and at each end, metres
@@ -268,7 +268,7 @@ class Level:
         tractor's hitch contact arrives once the kingpin sits on the fifth wheel; it hides
         the demonstration arrow and the location marker and starts the reveal."""
         self.add(obj("TrailerSpawn", pos=[x, 0, z], rot=[0, yaw, 0] if yaw else None,
-                     comps=[comp("VehicleSpawner", vehiclePrefabs=["trailer0", "trailer0"])]))
+                     comps=[comp("VehicleSpawner", vehiclePrefabs=["trailer0"] * 4)]))
         hx, hz = rotate(0, 3.3, yaw)
         self.add(obj("HitchSensor", pos=[x + hx, 0.7, z + hz], rot=[0, yaw, 0] if yaw else None, comps=[
             box_collider([1.0, 0.6, 1.0], trigger=True),

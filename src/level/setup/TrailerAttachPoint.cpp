@@ -6,7 +6,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/store/prefs_store.hpp"
 
-namespace hb::game {
+namespace hb {
 
 void TrailerAttachPoint::start() {
     park = Ref<geciktirpark>(gameObject().scene().findObjectOfType<geciktirpark>());
@@ -20,15 +20,15 @@ void TrailerAttachPoint::onTriggerEnter(Collider& other) {
 }
 
 void TrailerAttachPoint::hitched() {
-    if (geciktirpark* p = missing_.need(park, *this, "park"))
+    if (geciktirpark* p = missing_.need(*this, HB_FIELD(park)))
         p->setEnabled(true);
-    if (GameObject* g = missing_.need(konum, *this, "konum"))
+    if (GameObject* g = missing_.need(*this, HB_FIELD(konum)))
         g->setActive(false);
-    if (GameObject* g = missing_.need(demoobje, *this, "demoobje"))
+    if (GameObject* g = missing_.need(*this, HB_FIELD(demoobje)))
         g->setActive(false);
     PrefsStore& prefs = PrefsStore::Get();
     prefs.WriteInt(keys::hedefs, 1);
     prefs.Flush();
 }
 
-} // namespace hb::game
+} // namespace hb

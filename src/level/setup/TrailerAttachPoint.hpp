@@ -1,19 +1,18 @@
 #pragma once
 #include "level/setup/geciktirpark.hpp"
 #include "platform/engine/missing_refs.hpp"
-#include "platform/vehicle/trailer_attach_point.hpp"
+#include "platform/vehicle/trailer_hitch_point.hpp"
 
-namespace hb::game {
+namespace hb {
 
 // The hitch point with the level's additions: when the hitch contact (tagged "joint")
 // enters, the demonstration and location markers go, the level's placement component
 // starts (parking place and spawn two seconds later) and the hitch signal "hedefs" is
-// raised for sistem to reveal the target place. Every entry is logged, and an attach
-// point on a vehicle still hitches the trailer as the base class does.
-//
-// Its own namespace because the vehicle package's class has the same name; scene files
-// get this one under "TrailerAttachPoint" once the level set-up types are registered.
-class TrailerAttachPoint : public hb::TrailerAttachPoint {
+// raised for sistem to reveal the target place. Every entry is logged, and a hitch
+// point on a vehicle still hitches the trailer as the vehicle package's hitch point does.
+// Scene files get this one under "TrailerAttachPoint" once the level set-up types are
+// registered; before that the name stands for the package's hitch point.
+class TrailerAttachPoint : public TrailerHitchPoint {
   public:
     Ref<GameObject> demoobje;
     Ref<GameObject> konum;
@@ -33,4 +32,4 @@ class TrailerAttachPoint : public hb::TrailerAttachPoint {
     MissingRefs missing_;
 };
 
-} // namespace hb::game
+} // namespace hb

@@ -13,13 +13,17 @@ void gecikme::start() {
 
 Routine gecikme::showCargo() {
     co_await wait(2.0);
-    const Ref<GameObject>* cargo[] = {&bir, &iki, &uc, &dort};
-    const char* names[] = {"bir", "iki", "uc", "dort"};
+    struct Cargo {
+        const Ref<GameObject>& object;
+        const char* field;
+    };
+    const Cargo cargo[] = {{HB_FIELD(bir)}, {HB_FIELD(iki)}, {HB_FIELD(uc)}, {HB_FIELD(dort)}};
     const PrefsStore& prefs = PrefsStore::Get();
     for (int choice = 1; choice <= 4; ++choice) {
         if (prefs.ReadInt(keys::kargo) != choice)
             continue;
-        if (GameObject* g = missing_.need(*cargo[choice - 1], *this, names[choice - 1]))
+        const Cargo& c = cargo[choice - 1];
+        if (GameObject* g = missing_.need(*this, c.object, c.field))
             g->setActive(true);
     }
     const int k = prefs.ReadInt(keys::kargo);

@@ -16,13 +16,13 @@ Routine geciktirpark::place() {
     if (count == 0)
         logLine("geciktirpark: Spawnyerler is empty; the parking place is shown where it stands");
     co_await wait(2.0);
-    if (GameObject* g = missing_.need(parkyer, *this, "parkyer"))
+    if (GameObject* g = missing_.need(*this, HB_FIELD(parkyer)))
         g->setActive(true);
     if (index < 0)
         co_return;
     GameObject* spot = missing_.need(Spawnyerler[static_cast<size_t>(index)], *this,
                                      ("Spawnyerler " + std::to_string(index)).c_str());
-    GameObject* moved = missing_.need(Vehicle, *this, "Vehicle");
+    GameObject* moved = missing_.need(*this, HB_FIELD(Vehicle));
     if (!spot || !moved)
         co_return;
     moved->transform().setPosition(spot->transform().position());

@@ -5,7 +5,7 @@
 namespace hb {
 
 void kapat::awake() {
-    if (GameObject* g = missing_.need(hedef, *this, "hedef"))
+    if (GameObject* g = missing_.need(*this, HB_FIELD(hedef)))
         g->setActive(false);
 }
 

@@ -20,9 +20,9 @@ void registerLevelSetupTypes(TypeRegistry& r) {
     r.add<sistem>("sistem");
     r.add<geciktirpark>("geciktirpark");
     r.add<gecikme>("gecikme");
-    // Takes the scene name over from the vehicle package's attach point (registered
+    // Takes the scene name over from the vehicle package's hitch point (registered
     // first above; registering the vehicle types again later changes nothing).
-    r.add<game::TrailerAttachPoint>("TrailerAttachPoint");
+    r.add<TrailerAttachPoint>("TrailerAttachPoint");
     r.add<kaldir>("kaldir");
     r.add<parket>("parket");
     r.add<bos>("bos");

@@ -12,7 +12,7 @@ void sistem::update() {
     if (prefs.ReadInt(keys::hedefs) != 1)
         return;
     logLine("hedef olustu");
-    if (GameObject* g = missing_.need(hedefyeri, *this, "hedefyeri"))
+    if (GameObject* g = missing_.need(*this, HB_FIELD(hedefyeri)))
         g->setActive(true);
     prefs.WriteInt(keys::hedefs, 0);
     prefs.Flush();

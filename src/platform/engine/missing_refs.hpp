@@ -5,6 +5,11 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 
+// A field and its name as written, for calls that report the field by name:
+// show(HB_FIELD(FinishMenu), true) passes FinishMenu and "FinishMenu", so the name in a
+// fault line cannot drift from the field.
+#define HB_FIELD(field) field, #field
+
 namespace hb {
 
 // Scene references a component needs at run time. An empty one is a scene fault: it is
@@ -22,6 +27,10 @@ class MissingRefs {
         if (!target)
             report(owner, field);
         return target;
+    }
+    // The same with the field and its name side by side: need(*this, HB_FIELD(FinishMenu)).
+    template <class T> T* need(const Component& owner, const Ref<T>& ref, const char* field) {
+        return need(ref, owner, field);
     }
     // "<field> is not set", once.
     void report(const Component& owner, const std::string& field);

@@ -16,8 +16,6 @@ struct KitCatalogue {
     std::string bestMinutes;     // + level: best remaining time, minutes (float)
     std::string bestSeconds;     // + level: best remaining time, seconds (float)
     std::string chosenLevel;     // the level to play next
-    std::string totalCollisions; // hits counted over every level
-    std::string totalFailed;     // levels failed
     // What a new player starts with; null: the game has no first-run step.
     void (*writeFirstRunDefaults)(PrefsStore& store, int startingCoins) = nullptr;
 };

@@ -2,19 +2,16 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <limits>
 
 #include "platform/store/file_set_aside.hpp"
+#include "platform/store/player_file_bytes.hpp"
 #include "platform/store/player_db_schema.hpp"
 
 namespace hb {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kMagic[] = "SQLite format 3"; // followed by a NUL: 16 bytes
-constexpr std::uintmax_t kHeaderSize = 100;
 
 PlayerFileInspection verdict(PlayerFileState state, std::string reason) {
     PlayerFileInspection result;
@@ -36,30 +33,6 @@ PlayerFileInspection failure(int rc, sqlite3* db) {
         return verdict(PlayerFileState::Unusable,
                        "could not be opened (" + sqliteErrorLine(db) + ")");
     }
-}
-
-// Checks what can be seen without SQLite, which would take a file shorter than a header
-// for an empty database and quietly drop a log whose database is missing.
-std::string checkRawFile(const fs::path& file) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) {
-        return {};
-    }
-    const fs::path wal = withSuffix(file, "-wal");
-    if (size == 0) {
-        const std::uintmax_t walSize = fs::file_size(wal, ec);
-        return !ec && walSize > 0 ? "empty database file beside a non-empty log" : "";
-    }
-    if (size < kHeaderSize) {
-        return "too short to be a database (" + std::to_string(size) + " bytes)";
-    }
-    char header[sizeof kMagic] = {};
-    std::ifstream in(file, std::ios::binary);
-    if (in.read(header, sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) != 0) {
-        return "not a database file";
-    }
-    return {};
 }
 
 bool readRow(sqlite3_stmt* stmt, StoredRows* rows) {
@@ -241,7 +214,7 @@ PlayerFileInspection inspectPlayerFile(const fs::path& file) {
         return verdict(PlayerFileState::Damaged, "its log was left without the database");
     }
     if (exists) {
-        if (std::string reason = checkRawFile(file); !reason.empty()) {
+        if (std::string reason = checkPlayerFileBytes(file); !reason.empty()) {
             return verdict(PlayerFileState::Damaged, reason);
         }
     }

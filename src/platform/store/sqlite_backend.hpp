@@ -20,9 +20,10 @@ class SqliteBackend {
     };
 
     // Opens the file, creating it and its folder when missing. A damaged file (not a
-    // database, failing the integrity check, or holding a table we do not know) is renamed
-    // aside with its journal files, never deleted, and a fresh database takes its place;
-    // the notice then names both. A file that is fine but unusable (held by another running
+    // database, cut short against its header, failing the integrity check, holding a table
+    // we do not know, or beside a log with whole saves behind a bad frame) is renamed aside
+    // with its journal files, never deleted, and a fresh database takes its place; the
+    // notice then names both. A file that is fine but unusable (held by another running
     // copy, no permission) is left untouched and no backend is returned.
     static OpenResult open(const std::filesystem::path& file);
 

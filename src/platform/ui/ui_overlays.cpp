@@ -75,4 +75,14 @@ void paintLoadingScreen(ImDrawList& dl, const UiFonts& fonts, glm::vec2 window, 
                  {1, 1, 1, 0.8f}, false);
 }
 
+void paintNotice(ImDrawList& dl, const UiFonts& fonts, glm::vec2 window, std::string_view text) {
+    UiInteraction none;
+    UiPainter painter(dl, fonts, window, none, 0.0);
+    const float s = painter.scale();
+    const float top = window.y - 64 * s;
+    dl.AddRectFilled({0, top}, {window.x, window.y}, IM_COL32(150, 24, 24, 235));
+    painter.text(text, {{16 * s, top}, {window.x - 16 * s, window.y}}, 26 * s, true, 1,
+                 {1, 1, 1, 1}, false, true);
+}
+
 } // namespace hb

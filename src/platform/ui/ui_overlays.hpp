@@ -19,4 +19,7 @@ void paintConsole(ImDrawList& dl, const UiFonts& fonts, glm::vec2 window,
 void paintLoadingScreen(ImDrawList& dl, const UiFonts& fonts, glm::vec2 window, float progress,
                         std::string_view text);
 
+// One line in a dark strip across the foot of the window, over everything else.
+void paintNotice(ImDrawList& dl, const UiFonts& fonts, glm::vec2 window, std::string_view text);
+
 } // namespace hb

@@ -127,6 +127,8 @@ void UiRenderer::drawUi(Scene& scene, glm::vec2 windowSize) {
         else
             ui.closeDropdown(); // hidden while open
     }
+    if (const std::string& notice = engine_.service<UiSystem>().notice; !notice.empty())
+        paintNotice(dl, *fonts_, windowSize, notice);
     if (console_.isOpen())
         paintConsole(dl, *fonts_, windowSize, console_, engine_.time());
     endFrame();

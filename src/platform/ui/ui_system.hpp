@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/engine.hpp"
@@ -32,6 +33,10 @@ class UiSystem : public System {
     // Drawers registered by the presentation layer (ImGui overlay), called in render.
     // Headless runs register none.
     std::vector<std::function<void()>> overlays;
+
+    // One line across the foot of the window, over everything else, for what the player
+    // must not miss (their progress is not being saved); empty: nothing is shown.
+    std::string notice;
 
   private:
     struct Event {

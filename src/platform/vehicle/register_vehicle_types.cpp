@@ -1,7 +1,7 @@
 #include "platform/vehicle/register_vehicle_types.hpp"
 
 #include "platform/vehicle/trailer.hpp"
-#include "platform/vehicle/trailer_attach_point.hpp"
+#include "platform/vehicle/trailer_hitch_point.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace hb {
@@ -9,7 +9,7 @@ namespace hb {
 void registerVehicleTypes(TypeRegistry& r) {
     r.add<VehicleController>("VehicleController");
     r.add<Trailer>("Trailer");
-    r.add<TrailerAttachPoint>("TrailerAttachPoint");
+    r.add<TrailerHitchPoint>("TrailerAttachPoint");
 }
 
 } // namespace hb

@@ -45,11 +45,10 @@ class HitchTest : public SetupTest {
 };
 
 TEST_F(HitchTest, TheSceneUsesTheLevelsAttachPoint) {
-    EXPECT_NE(dynamic_cast<game::TrailerAttachPoint*>(
+    EXPECT_NE(dynamic_cast<TrailerAttachPoint*>(
                   path("/Trailer/Kingpin")->getComponent("TrailerAttachPoint")),
               nullptr);
-    EXPECT_EQ(at<game::TrailerAttachPoint>("/Trailer/Kingpin")->park.get(),
-              at<geciktirpark>("/Placer"));
+    EXPECT_EQ(at<TrailerAttachPoint>("/Trailer/Kingpin")->park.get(), at<geciktirpark>("/Placer"));
 }
 
 TEST_F(HitchTest, HitchingRevealsTheTargetAndTwoSecondsLaterTheParkingPlace) {

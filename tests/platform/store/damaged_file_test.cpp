@@ -63,6 +63,16 @@ const DamageCase kCases[] = {
          makeRealFile(f);
          fs::resize_file(f, fs::file_size(f) / 2);
      }},
+    {"CutInsideTheLastPage",
+     [](const fs::path& f) {
+         makeRealFile(f);
+         fs::resize_file(f, fs::file_size(f) - 1);
+     }},
+    {"PaddedWithAPageTheHeaderDoesNotName",
+     [](const fs::path& f) {
+         makeRealFile(f);
+         writeBytes(f, readBytes(f) + std::string(4096, '\0'));
+     }},
     {"ZeroedHeader",
      [](const fs::path& f) {
          makeRealFile(f);

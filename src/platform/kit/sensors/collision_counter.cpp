@@ -1,12 +1,7 @@
 #include "platform/kit/sensors/collision_counter.hpp"
 
-#include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/kit/kit_catalogue.hpp"
-#include "platform/kit/sensors/freeze_body.hpp"
-#include "platform/kit/sensors/stored_count.hpp"
 #include "platform/physics/collision.hpp"
-#include "platform/ui/widgets.hpp"
 
 namespace hb {
 
@@ -19,25 +14,20 @@ void CollisionCounter::start() {
 }
 
 void CollisionCounter::onCollisionEnter(Collision& collision) {
+    // The truck's other colliders touching while this cools are the same hit.
     if (!isPlayerBody(collision) || cooling())
         return;
     // Once the level has failed its judge is gone: later hits count for nothing.
     ParkingJudge* judge = judge_.get();
     if (!judge)
         return;
-
-    int& count = judge->collisionCount();
-    ++count;
-    addToStoredInt(kitCatalogue().totalCollisions, 1);
-    chargeHit();
-    if (AudioSource* alarm = judge->alarmSound())
-        alarm->play();
-    soundOwnAlarm();
+    // Cooling also when the judge counts nothing: this obstacle was part of an impact
+    // already counted, and the truck bouncing back onto it is still that impact.
     coolUntil_ = engine().time() + kCoolingSeconds;
-    if (Label* label = judge->collisionCountLabel())
-        label->text = std::to_string(count);
-    if (count >= kFailingCollision)
-        failLevel(*judge);
+    if (!judge->reportHit())
+        return;
+    chargeHit();
+    soundOwnAlarm();
 }
 
 // The truck's own body counts; its trailer and anything else pushed around does not.
@@ -47,16 +37,6 @@ bool CollisionCounter::isPlayerBody(const Collision& collision) {
 
 bool CollisionCounter::cooling() const {
     return engine().time() < coolUntil_;
-}
-
-void CollisionCounter::failLevel(ParkingJudge& judge) {
-    if (GameObject* menu = judge.failedMenu())
-        menu->setActive(true);
-    if (GameObject* controls = judge.controls())
-        controls->setActive(false);
-    freezeTaggedBody(gameObject().scene(), "Player");
-    addToStoredInt(kitCatalogue().totalFailed, 1);
-    judge.destroy();
 }
 
 } // namespace hb

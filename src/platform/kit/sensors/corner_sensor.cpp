@@ -24,8 +24,12 @@ void CornerSensor::report(Collider& other, bool inside) {
         return;
     if (sensor < 1 || sensor > 4)
         return;
-    if (ParkingJudge* judge = missing_.need(manager, *this, "manager"))
-        judge->setCornerContact(sensor, inside);
+    if (inside)
+        inside_.enter(other);
+    else
+        inside_.exit(other);
+    if (ParkingJudge* judge = missing_.need(*this, HB_FIELD(manager)))
+        judge->setCornerContact(sensor, !inside_.empty());
 }
 
 } // namespace hb

@@ -24,7 +24,7 @@ void StandaloneClock::update() {
         return;
     const ClockStep step = stepClock(minutes, seconds, engine().deltaTime(), false);
     if (step.text)
-        if (Label* label = missing_.need(text, *this, "text"))
+        if (Label* label = missing_.need(*this, HB_FIELD(text)))
             label->text = *step.text;
     if (!step.expired)
         return;

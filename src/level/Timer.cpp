@@ -1,0 +1,41 @@
+#include "level/Timer.hpp"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/engine/engine.hpp"
+#include "platform/ui/widgets.hpp"
+
+namespace hb {
+
+namespace {
+// Floors into an int32; a clock left running for years stops at the largest value
+// instead of wrapping.
+int32_t whole(float v) {
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 2147483520.0f)
+        return INT32_MAX;
+    return static_cast<int32_t>(std::floor(v));
+}
+} // namespace
+
+void Timer::describe(Schema<Timer>& s) {
+    s.field("timerLabel", &Timer::timerLabel);
+}
+
+void Timer::start() {
+    starttime = static_cast<float>(engine().time());
+}
+
+void Timer::update() {
+    timecount = static_cast<float>(engine().time()) - starttime;
+    minutes = whole(timecount / 60.0f);
+    seconds = whole(std::fmod(timecount, 60.0f));
+    fraction = whole(std::fmod(timecount * 100.0f, 100.0f));
+    if (Label* label = timerLabel.get())
+        label->text = fmt::format("{:02} : {:02} : {:02}", minutes, seconds, fraction);
+}
+
+} // namespace hb

@@ -1,6 +1,8 @@
 #include "ads/register_ads_types.hpp"
 
+#include "ads/InterstitialPacer.hpp"
 #include "ads/ReklamInterstitial.hpp"
+#include "ads/TimeOfferGate.hpp"
 #include "ads/banner.hpp"
 #include "ads/odullufinish.hpp"
 #include "ads/odullupara.hpp"
@@ -30,6 +32,8 @@ void registerAdsTypes(TypeRegistry& r) {
     r.add<banner>("banner");
     r.add<removebanner>("removebanner");
     r.add<ReklamInterstitial>("ReklamInterstitial");
+    r.add<TimeOfferGate>("TimeOfferGate");
+    r.add<InterstitialPacer>("InterstitialPacer");
     r.add<fueloyun>("fueloyun");
     r.add<FuelStation>("FuelStation");
     r.add<sensorhgs>("sensorhgs");

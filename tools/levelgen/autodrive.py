@@ -488,7 +488,7 @@ def scenario(name):
 
 
 # Scenario name: the yard it drives.
-SCENARIOS = {"level0_from_menu": 0, "hitch_from_menu": 5, "garage_tour": 0}
+SCENARIOS = {"level0_from_menu": 0, "hitch_from_menu": 5, "garage_tour": 0, "time_offer_completes_yard": 4}
 
 
 def main(argv):

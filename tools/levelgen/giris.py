@@ -177,8 +177,8 @@ def scene():
     ]
     canvas = obj("Canvas", id="canvas", comps=[
         comp("Widget", anchor=[0, 0], pivot=[0, 0], size=[1920, 1080], color=[0, 0, 0, 0])], children=[
-        label("Title", "HAULBAY", (0.5, 0.12), (1000, 150), font=120, bold=True),
-        label("Subtitle", "Park the truck. Mind the paint.", (0.5, 0.215), (1000, 60), font=40),
+        label("Title", "HAULBAY", (0.5, 0.15), (1000, 150), font=120, bold=True),
+        label("Subtitle", "Park the truck. Mind the paint.", (0.5, 0.245), (1000, 60), font=40),
         obj("Coins", comps=[comp("Image", sprite="coin", anchor=[1, 0], pivot=[1, 0], position=[-300, 30],
                                  size=[70, 70], color=[1, 0.8, 0.2, 1])], children=[
             label("Amount", "0", (1, 0.5), (260, 70), font=48, bold=True, pos=(20, 0), pivot=(0, 0.5), align=0,
@@ -188,7 +188,9 @@ def scene():
         *settings_screens("", "/Canvas", [hide("", "/Canvas/SettingsMenu")], 20),
         welcome(), loading(),
     ])
-    return {"objects": [system, ambient] + world + [canvas]}
+    # The house banner across the top of the menu.
+    adverts = obj("Adverts", comps=[comp("banner")])
+    return {"objects": [system, ambient] + world + [canvas, adverts]}
 
 
 if __name__ == "__main__":

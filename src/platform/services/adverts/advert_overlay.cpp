@@ -127,8 +127,9 @@ void AdvertOverlay::paint(UiPainter& p) {
                                 {stage.min.x + std::min(x + 60.0f * k, w), stage.max.y - 28.0f * k}};
         p.roundRect(stripe, 4.0f * k, {1, 1, 1, 0.7f});
     }
-    const float travel = std::fmod(elapsed_ * 0.25f, 1.0f);
-    const float tx = stage.min.x - 220.0f * k + travel * (stage.size().x + 440.0f * k);
+    // Back and forth along the stage, never past its ends.
+    const float travel = 0.5f - 0.5f * std::cos(elapsed_ * 0.8f);
+    const float tx = stage.min.x + 30.0f * k + travel * (stage.size().x - 420.0f * k);
     const float ground = stage.max.y - 50.0f * k;
     p.roundRect({{tx, ground - 120.0f * k}, {tx + 260.0f * k, ground - 20.0f * k}}, 8.0f * k,
                 {0.96f, 0.96f, 0.96f, 1});
@@ -157,17 +158,17 @@ void AdvertOverlay::paint(UiPainter& p) {
         status = canClose_ ? "Advertisement" : fmt::format("Advertisement - close in {} s", left);
     }
     const ScreenRect statusRect{{card.min.x + 40.0f * k, card.max.y - 130.0f * k},
-                                {card.max.x - 320.0f * k, card.max.y - 70.0f * k}};
+                                {card.max.x - 350.0f * k, card.max.y - 70.0f * k}};
     p.text(status, statusRect, 38.0f * k, true, 0,
            earned_ ? glm::vec4(0.1f, 0.6f, 0.25f, 1) : glm::vec4(0.13f, 0.15f, 0.18f, 1));
     const ScreenRect bar{{card.min.x + 40.0f * k, card.max.y - 56.0f * k},
-                         {card.max.x - 320.0f * k, card.max.y - 40.0f * k}};
+                         {card.max.x - 350.0f * k, card.max.y - 40.0f * k}};
     p.roundRect(bar, 8.0f * k, {0.85f, 0.86f, 0.88f, 1});
     p.roundRect({bar.min, {bar.min.x + bar.size().x * progress, bar.max.y}}, 8.0f * k, c.colour);
-    p.roundRect({card.min + glm::vec2(40.0f, 40.0f) * k, card.min + glm::vec2(110.0f, 84.0f) * k},
-                8.0f * k, {0, 0, 0, 0.55f});
-    p.text("Ad", {card.min + glm::vec2(40.0f, 40.0f) * k, card.min + glm::vec2(110.0f, 84.0f) * k},
-           28.0f * k, true, 1, {1, 1, 1, 1}, false);
+    const ScreenRect badge{{stage.max.x - 90.0f * k, stage.min.y + 16.0f * k},
+                           {stage.max.x - 20.0f * k, stage.min.y + 60.0f * k}};
+    p.roundRect(badge, 8.0f * k, {0, 0, 0, 0.55f});
+    p.text("Ad", badge, 28.0f * k, true, 1, {1, 1, 1, 1}, false);
 }
 
 void BannerStrip::describe(Schema<BannerStrip>& s) {

@@ -13,6 +13,7 @@
 #include "ads/removebanner.hpp"
 #include "ads/rewardedcolor.hpp"
 #include "economy/FuelStation.hpp"
+#include "economy/RoadFuel.hpp"
 #include "economy/fueloyun.hpp"
 #include "economy/rastgele.hpp"
 #include "economy/sensorhgs.hpp"
@@ -38,6 +39,7 @@ void registerAdsTypes(TypeRegistry& r) {
     r.add<FuelStation>("FuelStation");
     r.add<sensorhgs>("sensorhgs");
     r.add<rastgele>("rastgele");
+    r.add<RoadFuel>("RoadFuel");
 }
 
 void registerAdsCommands(Console& console) {

@@ -300,7 +300,8 @@ def hud(switchers):
     return obj("Hud", comps=[comp("Widget", anchor=[0, 0], pivot=[0, 0], size=[1920, 1080], color=[0, 0, 0, 0]),
                              comp("MenuActions", id="pausemenuActions")],
                children=top_bar(switchers) + [countdown(), controls(), help_panel(), finish_menu(),
-                                                                       failed_menu(), pause_menu(),
+                                                                       failed_menu(), out_of_fuel_menu(),
+                                                                       pause_menu(),
                                                                        label("Loading", "", (0.5, 0.9), (600, 80),
                                                                              font=48, bold=True, id="loading",
                                                                              layer=20)])
@@ -343,4 +344,21 @@ def adverts():
         comp("ReklamInterstitial", id="interstitial"),
         comp("InterstitialPacer", interstitial="interstitial", every=3),
         comp("removebanner"),
+    ])
+
+
+def out_of_fuel_menu():
+    """Shown by the truck itself when its tank runs dry: three fuel packages and a way on."""
+    from roads import PUMP_PACKAGES, fuel_buttons
+    return panel("OutOfFuel", (0.5, 0.5), (1920, 1080), SHADE, id="outOfFuel", active=False, layer=10,
+                 extra=[comp("fueloyun", id="outOfFuelPump", cash="cashSound", totalMoneyKey="Coins")], children=[
+        panel("Card", (0.5, 0.5), (800, 560), CARD, radius=40, children=[
+            label("Title", "OUT OF FUEL", (0.5, 0), (760, 100), font=80, bold=True, pos=(0, 70), color=RED),
+            label("Why", "Buy fuel to start the engine again.", (0.5, 0), (760, 60), font=36, pos=(0, 150),
+                  color=GREY),
+            *fuel_buttons("outOfFuelPump", "fueloyun", PUMP_PACKAGES, 215),
+            button("DriveOn", (0.5, 1), (360, 100), BLUE, pos=(0, -50), pivot=(0.5, 1), caption="DRIVE ON",
+                   click=[call("pausemenuActions", "hide", "/Hud/OutOfFuel", component="MenuActions")],
+                   id="outOfFuelClose"),
+        ]),
     ])

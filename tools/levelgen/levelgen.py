@@ -43,6 +43,8 @@ def scene():
             comp("T_Money", totalMoneyKey="Coins", totalMoneyText="coinLabel", buyClip="cash", errorClip="click")]),
         obj("Menus", id=SUCCESS, comps=[comp("Success", LoadingTXT="loading")]),
         obj("HitSound", id="hitSound", comps=[comp("AudioSource", clip="box", playOnAwake=False)]),
+        obj("CashSound", id="cashSound", comps=[comp("AudioSource", clip="cash", playOnAwake=False)]),
+        obj("TollSound", id="tollSound", comps=[comp("AudioSource", clip="horn1", playOnAwake=False)]),
         obj("CameraDistance", id="distance", comps=[comp("kameraacisi", deger=16)]),
         rig(),
         adverts(),

@@ -356,7 +356,7 @@ def out_of_fuel_menu():
             label("Title", "OUT OF FUEL", (0.5, 0), (760, 100), font=80, bold=True, pos=(0, 70), color=RED),
             label("Why", "Buy fuel to start the engine again.", (0.5, 0), (760, 60), font=36, pos=(0, 150),
                   color=GREY),
-            *fuel_buttons("outOfFuelPump", "fueloyun", PUMP_PACKAGES, 215),
+            *fuel_buttons("outOfFuelPump", "fueloyun", PUMP_PACKAGES, 295),
             button("DriveOn", (0.5, 1), (360, 100), BLUE, pos=(0, -50), pivot=(0.5, 1), caption="DRIVE ON",
                    click=[call("pausemenuActions", "hide", "/Hud/OutOfFuel", component="MenuActions")],
                    id="outOfFuelClose"),

@@ -12,6 +12,7 @@
 #include "ads/odulsureyeni.hpp"
 #include "ads/removebanner.hpp"
 #include "ads/rewardedcolor.hpp"
+#include "economy/DailyBonus.hpp"
 #include "economy/FuelStation.hpp"
 #include "economy/RoadFuel.hpp"
 #include "economy/fueloyun.hpp"
@@ -40,6 +41,7 @@ void registerAdsTypes(TypeRegistry& r) {
     r.add<sensorhgs>("sensorhgs");
     r.add<rastgele>("rastgele");
     r.add<RoadFuel>("RoadFuel");
+    r.add<DailyBonus>("DailyBonus");
 }
 
 void registerAdsCommands(Console& console) {

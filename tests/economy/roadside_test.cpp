@@ -1,6 +1,7 @@
 // Fuel sales, the out-of-fuel stop, the toll gate and the random bonus, with real
 // bodies driving through real trigger zones.
 #include "ads_fixture.hpp"
+#include "economy/DailyBonus.hpp"
 #include "economy/FuelStation.hpp"
 #include "economy/fueloyun.hpp"
 #include "economy/rastgele.hpp"
@@ -158,6 +159,53 @@ TEST_F(RoadsideTest, EveryBonusDrawLiesIn1000To1999) {
     EXPECT_LE(high, 1999);
     EXPECT_LT(low, 1010);
     EXPECT_GT(high, 1989);
+}
+
+} // namespace
+} // namespace hb::test
+
+namespace hb::test {
+namespace {
+
+int g_day = 20000;
+int fixedDay() {
+    return g_day;
+}
+
+class DailyBonusTest : public AdsTest {
+  protected:
+    DailyBonusTest() {
+        engine.assetDir = std::string(HB_FIXTURE_DIR) + "/economy";
+        DailyBonus::today = fixedDay;
+    }
+    ~DailyBonusTest() override { DailyBonus::today = nullptr; }
+    void visit() {
+        load("daily");
+        frames(2);
+    }
+};
+
+TEST_F(DailyBonusTest, OncePerDayAndNotBeforeThePlayerHasRegistered) {
+    PrefsStore::Get().WriteInt("Coins", 300);
+    visit();
+    EXPECT_FALSE(shown("/Bonus")) << "the welcome comes first";
+    EXPECT_EQ(PrefsStore::Get().ReadInt("Coins"), 300);
+
+    PrefsStore::Get().WriteInt("kayit", 1);
+    visit();
+    EXPECT_TRUE(shown("/Bonus"));
+    const int paid = PrefsStore::Get().ReadInt("Coins");
+    EXPECT_GE(paid, 1300);
+    EXPECT_LE(paid, 2299);
+    EXPECT_EQ(at<Label>("/Before")->text, "300");
+
+    visit();
+    EXPECT_FALSE(shown("/Bonus")) << "the same day again";
+    EXPECT_EQ(PrefsStore::Get().ReadInt("Coins"), paid);
+    ++g_day;
+    visit();
+    EXPECT_TRUE(shown("/Bonus"));
+    EXPECT_GE(PrefsStore::Get().ReadInt("Coins"), paid + 1000);
 }
 
 } // namespace

@@ -443,6 +443,20 @@ def route8(lv, game):
     return RIGID, [Leg(smooth(polyline(a, (a[0], -4), (0, -15), e)), reverse=True, speed=3, lookahead=5)]
 
 
+
+def road_route(lv, game):
+    """Straight up the road, through the station and the toll gate, easing over into the bay."""
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    if abs(e[0] - a[0]) < 0.1:
+        return RIGID, [Leg(line(a, e), speed=7)]
+    return RIGID, [Leg(smooth(polyline(a, (a[0], e[1] - 40), (e[0], e[1] - 18), e)), speed=6, lookahead=6)]
+
+
+for _n in (9, 10, 11, 12):
+    ROUTES[_n] = road_route
+
+
 def drive_yard(n, head, tail, path, log=print):
     """Drives yard n after the lines `head` (which end in the yard's first frame) and
     writes head, inputs and `tail` to path. Returns the game time of the completion."""
@@ -488,7 +502,8 @@ def scenario(name):
 
 
 # Scenario name: the yard it drives.
-SCENARIOS = {"level0_from_menu": 0, "hitch_from_menu": 5, "garage_tour": 0}
+SCENARIOS = {"level0_from_menu": 0, "hitch_from_menu": 5, "garage_tour": 0, "time_offer_completes_yard": 4,
+             "road_dry_fuel_toll": 9}
 
 
 def main(argv):

@@ -221,4 +221,6 @@ def level8():
     return lv
 
 
-LEVELS = [level0, level1, level2, level3, level4, level5, level6, level7, level8]
+from roads import ROADS  # noqa: E402
+
+LEVELS = [level0, level1, level2, level3, level4, level5, level6, level7, level8] + ROADS

@@ -99,6 +99,7 @@ void Engine::runFrame(double dt) {
     std::optional<InFrame> inFrame(std::in_place, inFrame_);
     ++frame_;
     deltaTime_ = static_cast<float>(dt * timeScale_);
+    unscaledDeltaTime_ = static_cast<float>(dt);
     time_ += dt * timeScale_; // summed in double so that long runs keep exact time
 
     startPending();

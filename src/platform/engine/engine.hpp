@@ -40,6 +40,8 @@ class Engine {
     float deltaTime() const { return inFixedStep_ ? kFixedStep : deltaTime_; }
     static constexpr float kFixedStep = 0.02f;
     float fixedDeltaTime() const { return kFixedStep; }
+    // This frame's time before the time scale: what runs while the game is paused uses it.
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     uint64_t frameCount() const { return frame_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
@@ -102,6 +104,7 @@ class Engine {
 
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
     double accumulator_ = 0.0;
     bool inFixedStep_ = false;

@@ -238,8 +238,24 @@ TEST_F(DamagedFileNamesTest, LogLeftWithoutItsDatabaseIsKeptAside) {
 // A header whose write version is newer than SQLite knows opens read-only: every save of
 // the session would fail. The values still read soundly, so they move to a fresh file and
 // the original is kept as it was.
+struct UnwritableCase {
+    const char* name;
+    char writeVersion;
+    bool savesStillInTheLog; // left as a kill leaves them, not yet folded into the file
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const UnwritableCase kUnwritableCases[] = {
+    {"WriteVersion3", 3, false},
+    {"WriteVersion255", char(0xff), false},
+    {"WriteVersion3WithTheSavesInItsLog", 3, true},
+};
+
 class UnwritableFileTest : public testing::StoreTestFolder,
-                           public ::testing::WithParamInterface<char> {
+                           public ::testing::WithParamInterface<UnwritableCase> {
   protected:
     std::vector<fs::path> kept() const {
         std::vector<fs::path> found;
@@ -248,36 +264,50 @@ class UnwritableFileTest : public testing::StoreTestFolder,
                 found.push_back(entry.path());
             }
         }
+        std::sort(found.begin(), found.end());
         return found;
     }
 };
 
 TEST_P(UnwritableFileTest, IsKeptAsideAndItsValuesSavedInAFreshFile) {
+    std::map<std::string, std::string> original; // by sidecar suffix
     {
+        const fs::path live = dir / "live" / "prefs.db";
         std::string notice;
-        auto store = PrefsStore::Open(file, &notice);
+        auto store = PrefsStore::Open(live, &notice);
         ASSERT_TRUE(store) << notice;
         store->WriteInt("Coins", 250);
         store->WriteString("username", "HB 1907");
         store->WriteFloat("best", 12.5f);
+        store->Flush();
+        if (GetParam().savesStillInTheLog) {
+            original = {{"", readBytes(live)}, {"-wal", readBytes(live.string() + "-wal")}};
+        }
+        store.reset();
+        if (!GetParam().savesStillInTheLog) {
+            original = {{"", readBytes(live)}};
+        }
     }
-    setHeaderByte(file, 18, GetParam());
-    const std::string original = readBytes(file);
+    original[""].at(18) = GetParam().writeVersion;
+    for (const auto& [suffix, bytes] : original) {
+        writeBytes(file.string() + suffix, bytes);
+    }
 
     std::string notice;
     auto store = PrefsStore::Open(file, &notice);
     ASSERT_TRUE(store) << notice;
     const auto keptFiles = kept();
-    ASSERT_EQ(keptFiles.size(), 1u) << notice;
-    EXPECT_EQ(readBytes(keptFiles[0]), original);
+    ASSERT_EQ(keptFiles.size(), original.size()) << notice;
+    for (const auto& [suffix, bytes] : original) {
+        EXPECT_EQ(readBytes(keptFiles[0].string() + suffix), bytes) << "suffix " << suffix;
+    }
     EXPECT_EQ(notice.find('\n'), std::string::npos);
     EXPECT_EQ(
         notice.rfind("player data at " + file.string() + " could not be written as it was (", 0),
         0u)
         << notice;
-    EXPECT_NE(notice.find("kept it as " + keptFiles[0].string() + " and moved its 3 values"),
-              std::string::npos)
-        << notice;
+    EXPECT_NE(notice.find("kept it as " + keptFiles[0].string()), std::string::npos) << notice;
+    EXPECT_NE(notice.find("moved its 3 values into a fresh file"), std::string::npos) << notice;
     EXPECT_EQ(store->ReadInt("Coins"), 250);
     EXPECT_EQ(store->ReadString("username"), "HB 1907");
     EXPECT_EQ(store->ReadFloat("best"), 12.5f);
@@ -292,14 +322,11 @@ TEST_P(UnwritableFileTest, IsKeptAsideAndItsValuesSavedInAFreshFile) {
     EXPECT_EQ(notice, "");
     EXPECT_EQ(again->ReadInt("Coins"), 250);
     EXPECT_EQ(again->ReadString("username"), "HAUL 42");
-    EXPECT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept().size(), original.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteVersions, UnwritableFileTest, ::testing::Values(char{3}, char(0xff)),
-                         [](const auto& info) {
-                             return "WriteVersion" +
-                                    std::to_string(static_cast<unsigned char>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableFileTest, ::testing::ValuesIn(kUnwritableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hb

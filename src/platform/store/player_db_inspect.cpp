@@ -141,8 +141,10 @@ PlayerFileInspection inspectExisting(SqliteDb db) {
     if (int rc = execSql(raw, player_db::kLockingPragma); rc != SQLITE_OK) {
         return failure(rc, raw);
     }
+    // Not quick_check: it leaves out the key order, and a row out of order is found by a
+    // full scan but missed by the lookup a save does, so that save would be lost.
     std::string integrity;
-    if (int rc = querySingleText(raw, "PRAGMA quick_check(1)", &integrity); rc != SQLITE_OK) {
+    if (int rc = querySingleText(raw, "PRAGMA integrity_check(1)", &integrity); rc != SQLITE_OK) {
         return failure(rc, raw);
     }
     if (integrity != "ok") {
@@ -229,9 +231,19 @@ PlayerFileInspection inspectPlayerFile(const fs::path& file) {
     if (sqlite3_db_readonly(raw, "main") == 1) {
         return verdict(PlayerFileState::Unusable, "is read-only");
     }
+    const std::string unwritable = exists ? checkPlayerFileWritable(file) : std::string();
     PlayerFileInspection inspected = inspectExisting(std::move(db));
     if (inspected.state != PlayerFileState::Ready) {
         return inspected;
+    }
+    if (!unwritable.empty()) {
+        inspected.state = PlayerFileState::Damaged;
+        inspected.reason = unwritable;
+        inspected.rowsSound = true;
+        return inspected;
+    }
+    if (sqlite3_db_readonly(inspected.db.get(), "main") == 1) { // known once the header is read
+        return verdict(PlayerFileState::Unusable, "is read-only");
     }
     const bool created = !exists;
     inspected = configure(std::move(inspected));

@@ -20,11 +20,14 @@ struct PlayerFileInspection {
     SqliteDb db;
     StoredRows rows;
     bool needsSchema = false; // the database is new and its table is still to be made
+    // Damaged only in that it cannot be written: every check passed and rows holds them all.
+    bool rowsSound = false;
 };
 
 // Opens or creates the player data file and checks it before anything is written to it:
-// header, integrity, schema and every row. A damaged file's connection is closed without a
-// checkpoint, so the file and its log stay exactly as they were found.
+// header, integrity, schema, every row, and that SQLite can write it. A damaged file's
+// connection is closed without a checkpoint, so the file and its log stay exactly as they
+// were found.
 PlayerFileInspection inspectPlayerFile(const std::filesystem::path& file);
 
 } // namespace hb

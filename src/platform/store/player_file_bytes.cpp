@@ -29,6 +29,24 @@ std::uint32_t pageSizeOf(const unsigned char* header) {
     return size == 1 ? 65536 : size; // 65536 does not fit the field's two bytes
 }
 
+// Bytes 18 and 19 of the header: the newest file format that may write the file, and the
+// newest that may read it. SQLite knows 1 (rollback journal) and 2 (write-ahead log); it
+// refuses to read a file whose read version is newer, and only reads one whose write
+// version is.
+constexpr std::size_t kWriteVersionAt = 18;
+constexpr std::size_t kReadVersionAt = 19;
+constexpr unsigned char kNewestFormatVersion = 2;
+
+std::string newerFormat(const char* what, unsigned char version) {
+    return "its header names " + std::string(what) + " version " + std::to_string(version) +
+           ", newer than this game knows";
+}
+
+bool readHeader(const fs::path& file, unsigned char (&header)[kHeaderSize]) {
+    std::ifstream in(file, std::ios::binary);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(header), kHeaderSize));
+}
+
 std::string readAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -96,12 +114,14 @@ std::string checkPlayerFileBytes(const fs::path& file) {
         return "too short to be a database (" + std::to_string(size) + " bytes)";
     }
     unsigned char header[kHeaderSize] = {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
+    if (!readHeader(file, header)) {
         return {}; // unreadable now: SQLite's own open says why
     }
     if (std::memcmp(header, kMagic, sizeof kMagic) != 0) {
         return "not a database file";
+    }
+    if (header[kReadVersionAt] > kNewestFormatVersion) {
+        return newerFormat("read", header[kReadVersionAt]);
     }
     // The game's saves are a few pages each and the log is folded in every thousand pages;
     // a log far beyond that is not read into memory, only left to SQLite's own recovery.
@@ -112,6 +132,17 @@ std::string checkPlayerFileBytes(const fs::path& file) {
         return reason;
     }
     return checkLog(log, pageSizeOf(header));
+}
+
+std::string checkPlayerFileWritable(const fs::path& file) {
+    unsigned char header[kHeaderSize] = {};
+    if (!readHeader(file, header) || std::memcmp(header, kMagic, sizeof kMagic) != 0) {
+        return {};
+    }
+    if (header[kWriteVersionAt] > kNewestFormatVersion) {
+        return newerFormat("write", header[kWriteVersionAt]);
+    }
+    return {};
 }
 
 } // namespace hb

@@ -12,4 +12,9 @@ namespace hb {
 // it. Returns why the files are damaged, or an empty text when nothing is wrong.
 std::string checkPlayerFileBytes(const std::filesystem::path& file);
 
+// SQLite opens a file whose header names a newer write format read-only, without a word,
+// and every save then fails. Returns why the file cannot be written as it is, or an empty
+// text when it can (or is no database at all: checkPlayerFileBytes says so).
+std::string checkPlayerFileWritable(const std::filesystem::path& file);
+
 } // namespace hb

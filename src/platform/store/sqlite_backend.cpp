@@ -55,6 +55,19 @@ void removeOwnEmptySidecars(const fs::path& file, const std::vector<std::string_
     }
 }
 
+StoreBatch batchOf(const StoredRows& rows) {
+    StoreBatch batch;
+    batch.rows.reserve(rows.size());
+    for (const auto& [key, value] : rows) {
+        batch.rows.push_back({key, &value});
+    }
+    return batch;
+}
+
+std::string valueCount(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
 } // namespace
 
 SqliteBackend::SqliteBackend(fs::path path, SqliteDb db)
@@ -76,8 +89,14 @@ SqliteBackend::OpenResult SqliteBackend::open(const fs::path& file) {
     }
     const auto sidecarsBefore = presentSidecars(file);
     PlayerFileInspection inspected = inspectPlayerFile(file);
+    // The values of a sound file that cannot be written as it is: they move to a fresh one.
+    StoredRows moved;
     if (inspected.state == PlayerFileState::Damaged) {
         const std::string reason = inspected.reason;
+        const bool move = inspected.rowsSound;
+        if (move) {
+            moved = std::move(inspected.rows);
+        }
         inspected.db.reset(); // closed without a checkpoint: the bytes stay as found
         removeOwnEmptySidecars(file, sidecarsBefore);
         SetAsideResult aside = setDamagedFileAside(file);
@@ -86,8 +105,12 @@ SqliteBackend::OpenResult SqliteBackend::open(const fs::path& file) {
                             aside.error + ")" + unsaved;
             return result;
         }
-        result.notice = where + " was damaged (" + reason + "); kept it as " +
-                        keptList(file, aside.keptAs) + " and started fresh";
+        const std::string kept = keptList(file, aside.keptAs);
+        result.notice = move ? where + " could not be written as it was (" + reason +
+                                   "); kept it as " + kept + " and moved its " +
+                                   valueCount(moved.size()) + " into a fresh file"
+                             : where + " was damaged (" + reason + "); kept it as " + kept +
+                                   " and started fresh";
         inspected = inspectPlayerFile(file);
     }
     if (inspected.state != PlayerFileState::Ready) {
@@ -99,6 +122,14 @@ SqliteBackend::OpenResult SqliteBackend::open(const fs::path& file) {
     if (!backend->prepareStatements(&error)) {
         result.notice = where + " could not be opened (" + error + ")" + unsaved;
         return result;
+    }
+    if (!moved.empty()) {
+        if (!backend->write(batchOf(moved), &error)) {
+            result.notice += ", but could not save them there (" + error +
+                             "); they stay in the kept file" + unsaved;
+            return result;
+        }
+        inspected.rows = std::move(moved);
     }
     result.backend = std::move(backend);
     result.rows = std::move(inspected.rows);

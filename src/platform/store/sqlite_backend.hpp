@@ -23,8 +23,10 @@ class SqliteBackend {
     // database, cut short against its header, failing the integrity check, holding a table
     // we do not know, or beside a log with whole saves behind a bad frame) is renamed aside
     // with its journal files, never deleted, and a fresh database takes its place; the
-    // notice then names both. A file that is fine but unusable (held by another running
-    // copy, no permission) is left untouched and no backend is returned.
+    // notice then names both. A sound file SQLite can only read (its header names a newer
+    // write format) is set aside the same way, and its values are saved in the fresh file.
+    // A file that is fine but unusable (held by another running copy, no permission) is
+    // left untouched and no backend is returned.
     static OpenResult open(const std::filesystem::path& file);
 
     SqliteBackend(const SqliteBackend&) = delete;

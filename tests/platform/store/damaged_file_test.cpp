@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/store/prefs_store.hpp"
 #include "platform/store/sqlite_backend.hpp"
 #include "store_test_folder.hpp"
 
@@ -38,6 +39,22 @@ void makeRealFile(const fs::path& file) {
     }
     std::string error;
     ASSERT_TRUE(opened.backend->write(batch, &error)) << error;
+}
+
+// Renames one key in place, same length, so that the rows are no longer in key order: the
+// pages stay well formed and only a check of the key order sees it.
+void putKeysOutOfOrder(const fs::path& file) {
+    std::string bytes = readBytes(file);
+    const auto at = bytes.find("key100string");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 6, "key900");
+    writeBytes(file, bytes);
+}
+
+void setHeaderByte(const fs::path& file, std::size_t offset, char value) {
+    std::string bytes = readBytes(file);
+    bytes.at(offset) = value;
+    writeBytes(file, bytes);
 }
 
 void runSql(const fs::path& file, const char* sql) {
@@ -93,6 +110,23 @@ const DamageCase kCases[] = {
      [](const fs::path& f) {
          makeRealFile(f);
          runSql(f, "INSERT INTO prefs VALUES('Coins', 'int', 'lots');");
+     }},
+    {"RowsOutOfKeyOrder",
+     [](const fs::path& f) {
+         makeRealFile(f);
+         putKeysOutOfOrder(f);
+     }},
+    {"ReadVersionNewerThanSqlite",
+     [](const fs::path& f) {
+         makeRealFile(f);
+         setHeaderByte(f, 19, 3);
+     }},
+    // Its values cannot be carried over either: they are not in a sound file.
+    {"WriteVersionNewerThanSqliteAndRowsOutOfOrder",
+     [](const fs::path& f) {
+         makeRealFile(f);
+         putKeysOutOfOrder(f);
+         setHeaderByte(f, 18, 3);
      }},
     {"GarbageWithItsLog",
      [](const fs::path& f) {
@@ -200,6 +234,99 @@ TEST_F(DamagedFileNamesTest, LogLeftWithoutItsDatabaseIsKeptAside) {
     }
     EXPECT_TRUE(found);
 }
+
+// A header whose write version is newer than SQLite knows opens read-only: every save of
+// the session would fail. The values still read soundly, so they move to a fresh file and
+// the original is kept as it was.
+struct UnwritableCase {
+    const char* name;
+    char writeVersion;
+    bool savesStillInTheLog; // left as a kill leaves them, not yet folded into the file
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const UnwritableCase kUnwritableCases[] = {
+    {"WriteVersion3", 3, false},
+    {"WriteVersion255", char(0xff), false},
+    {"WriteVersion3WithTheSavesInItsLog", 3, true},
+};
+
+class UnwritableFileTest : public testing::StoreTestFolder,
+                           public ::testing::WithParamInterface<UnwritableCase> {
+  protected:
+    std::vector<fs::path> kept() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().filename().string().rfind("prefs.db.damaged-", 0) == 0) {
+                found.push_back(entry.path());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_P(UnwritableFileTest, IsKeptAsideAndItsValuesSavedInAFreshFile) {
+    std::map<std::string, std::string> original; // by sidecar suffix
+    {
+        const fs::path live = dir / "live" / "prefs.db";
+        std::string notice;
+        auto store = PrefsStore::Open(live, &notice);
+        ASSERT_TRUE(store) << notice;
+        store->WriteInt("Coins", 250);
+        store->WriteString("username", "HB 1907");
+        store->WriteFloat("best", 12.5f);
+        store->Flush();
+        if (GetParam().savesStillInTheLog) {
+            original = {{"", readBytes(live)}, {"-wal", readBytes(live.string() + "-wal")}};
+        }
+        store.reset();
+        if (!GetParam().savesStillInTheLog) {
+            original = {{"", readBytes(live)}};
+        }
+    }
+    original[""].at(18) = GetParam().writeVersion;
+    for (const auto& [suffix, bytes] : original) {
+        writeBytes(file.string() + suffix, bytes);
+    }
+
+    std::string notice;
+    auto store = PrefsStore::Open(file, &notice);
+    ASSERT_TRUE(store) << notice;
+    const auto keptFiles = kept();
+    ASSERT_EQ(keptFiles.size(), original.size()) << notice;
+    for (const auto& [suffix, bytes] : original) {
+        EXPECT_EQ(readBytes(keptFiles[0].string() + suffix), bytes) << "suffix " << suffix;
+    }
+    EXPECT_EQ(notice.find('\n'), std::string::npos);
+    EXPECT_EQ(
+        notice.rfind("player data at " + file.string() + " could not be written as it was (", 0),
+        0u)
+        << notice;
+    EXPECT_NE(notice.find("kept it as " + keptFiles[0].string()), std::string::npos) << notice;
+    EXPECT_NE(notice.find("moved its 3 values into a fresh file"), std::string::npos) << notice;
+    EXPECT_EQ(store->ReadInt("Coins"), 250);
+    EXPECT_EQ(store->ReadString("username"), "HB 1907");
+    EXPECT_EQ(store->ReadFloat("best"), 12.5f);
+
+    store->WriteString("username", "HAUL 42");
+    store->Flush();
+    EXPECT_EQ(store->lastFlushError(), "");
+    store.reset();
+
+    auto again = PrefsStore::Open(file, &notice);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(again->ReadInt("Coins"), 250);
+    EXPECT_EQ(again->ReadString("username"), "HAUL 42");
+    EXPECT_EQ(kept().size(), original.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableFileTest, ::testing::ValuesIn(kUnwritableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hb

@@ -129,6 +129,12 @@ void UiRenderer::drawUi(Scene& scene, glm::vec2 windowSize) {
     }
     if (const std::string& notice = engine_.service<UiSystem>().notice; !notice.empty())
         paintNotice(dl, *fonts_, windowSize, notice);
+    if (!cornerText.empty()) {
+        const float s = painter.scale();
+        dl.AddRectFilled({0, 0}, {460 * s, 84 * s}, IM_COL32(0, 0, 0, 160));
+        painter.text(cornerText, {{10 * s, 4 * s}, {450 * s, 80 * s}}, 18 * s, false, 0,
+                     {1, 1, 1, 1}, false);
+    }
     if (console_.isOpen())
         paintConsole(dl, *fonts_, windowSize, console_, engine_.time());
     endFrame();

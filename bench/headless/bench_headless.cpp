@@ -1,6 +1,6 @@
 // How many times faster than real time the game runs headless: 60 s of game time in each
 // yard of the levels scene with a scripted drive, against the same world's physics alone
-// (3,000 Bullet steps of the loaded yard, no frame loop, no game code). Then yard 1 with
+// (3,000 Bullet steps of the loaded yard: no contact tracking, no frame loop, no game code). Then yard 1 with
 // 800 extra cones resting off the truck's path against the bare yard.
 //
 //   bench_headless [YARD...]   (1-based; all nine when none is given)
@@ -16,6 +16,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +102,9 @@ int awakeBodies(hb::Engine& engine) {
 }
 
 // The scripted drive: 60 s of game time, in six legs of ten seconds.
-double headlessSeconds(hb::Engine& engine) {
+int awakeBodies(hb::Engine& engine);
+
+double headlessSeconds(hb::Engine& engine, int* mostAwake = nullptr) {
     static const char* legs[] = {"drive 1 0 0",      "drive 0.6 0.4 0", "drive 0.6 -0.4 0",
                                  "drive -0.8 0.2 0", "drive 0 0 1",     "drive 0.8 -0.1 0"};
     double total = 0.0;
@@ -111,6 +114,8 @@ double headlessSeconds(hb::Engine& engine) {
         const auto t0 = Clock::now();
         engine.runFrames(600, 1.0 / 60.0);
         total += secondsSince(t0);
+        if (mostAwake)
+            *mostAwake = std::max(*mostAwake, awakeBodies(engine));
     }
     return total;
 }
@@ -121,7 +126,7 @@ double physicsAloneSeconds(hb::Engine& engine) {
     hb::PhysicsWorld& world = engine.service<hb::PhysicsSystem>().world();
     const auto t0 = Clock::now();
     for (int i = 0; i < 3000; ++i)
-        world.step(0.02f);
+        world.step(0.02f, false);
     return secondsSince(t0);
 }
 
@@ -161,10 +166,15 @@ int main(int argc, char** argv) {
         return 1;
     bare->runFrames(240, 1.0 / 60.0);
     const double b = headlessSeconds(*bare);
-    const double c = headlessSeconds(*coned);
+    int awakeDuring = 0;
+    const double c = headlessSeconds(*coned, &awakeDuring);
+    std::printf("  most dynamic bodies awake at the end of a leg of the drive: %d\n", awakeDuring);
     std::printf("  awake dynamic bodies: bare %d, with cones %d\n", awakeBodies(*bare),
                 awakeBodies(*coned));
     std::printf("  bare %.0fx, +800 resting cones %.0fx: %.2fx the cost of the bare yard\n",
                 60.0 / b, 60.0 / c, c / b);
+    const double pb = physicsAloneSeconds(*bare), pc = physicsAloneSeconds(*coned);
+    std::printf("  physics alone: bare %.0fx, with the cones %.0fx: %.2fx\n", 60.0 / pb, 60.0 / pc,
+                pc / pb);
     return 0;
 }

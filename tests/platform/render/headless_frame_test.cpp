@@ -5,6 +5,8 @@
 
 #include "platform/render/camera.hpp"
 
+#include <sstream>
+
 namespace hb::test {
 namespace {
 
@@ -72,6 +74,30 @@ TEST_F(HeadlessFrameTest, CollectsOnlyWhileSomethingListens) {
     EXPECT_EQ(told(), Names{});
     engine.runFrame(1.0 / 60.0);
     EXPECT_EQ(work().drawablesVisited, 0) << "the last listener gone: back to no work";
+}
+
+} // namespace
+} // namespace hb::test
+
+namespace hb::test {
+namespace {
+
+class DrawnStatsTest : public DrawnSceneTest {};
+
+TEST_F(DrawnStatsTest, TheStatsCommandCountsWhatWasDrawnAndCulled) {
+    load("registered");
+    at<Camera>("/Corner")->setEnabled(false);
+    object("/Mover")->setActive(false);
+    engine.runFrames(2, 1.0 / 60.0);
+    EXPECT_EQ(rs().lastFrameStats().objectsDrawn, 4) << "A's two renderers, B and C";
+    EXPECT_EQ(rs().lastFrameWork().drawablesCulled, 0);
+    object("/Rig/C")->transform().setPosition({0, 0, -20}); // behind the camera
+    engine.runFrame(1.0 / 60.0);
+    std::istringstream script("stats\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(engine.console().runScript(script, out, err), 0) << err.str();
+    EXPECT_THAT(out.str(), ::testing::HasSubstr("objects drawn 3, culled 1"));
+    EXPECT_THAT(out.str(), ::testing::HasSubstr(" fps"));
 }
 
 } // namespace

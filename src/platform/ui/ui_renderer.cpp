@@ -131,8 +131,8 @@ void UiRenderer::drawUi(Scene& scene, glm::vec2 windowSize) {
         paintNotice(dl, *fonts_, windowSize, notice);
     if (!cornerText.empty()) {
         const float s = painter.scale();
-        dl.AddRectFilled({0, 0}, {460 * s, 84 * s}, IM_COL32(0, 0, 0, 160));
-        painter.text(cornerText, {{10 * s, 4 * s}, {450 * s, 80 * s}}, 18 * s, false, 0,
+        dl.AddRectFilled({0, 0}, {640 * s, 108 * s}, IM_COL32(0, 0, 0, 190));
+        painter.text(cornerText, {{12 * s, 4 * s}, {630 * s, 104 * s}}, 28 * s, false, 0,
                      {1, 1, 1, 1}, false);
     }
     if (console_.isOpen())

@@ -78,6 +78,7 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
         Button::holdObserver = [recorder](Button& b, bool down) { recorder->hold(fields::pathOf(&b.gameObject()), down); };
     }
     auto last = std::chrono::steady_clock::now();
+    bool showStats = false; // F3
     while (!window.closeRequested() && !engine.quitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -87,6 +88,10 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
             if (!recorder && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
                 engine.scene())
                 if (auto* pause = engine.scene()->findObjectOfType<PauseMenu>()) pause->pause();
+            if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F3 && !e.key.repeat) {
+                showStats = !showStats;
+                continue;
+            }
             if (window.handleEvent(e)) continue;
             if (ui.ready() && ui.handleEvent(e)) continue;
             if (recorder && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !e.key.repeat)
@@ -97,6 +102,7 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
         const double step = dt > 0 ? dt : 1e-4;
+        ui.cornerText = showStats ? render.statsText() : std::string();
         engine.runFrame(step);
         if (recorder) recorder->frame(step);
         window.swap();

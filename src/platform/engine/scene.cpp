@@ -40,6 +40,7 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
     fixedOrder_.clear();
     updateOrder_.clear();
     lateOrder_.clear();
+    willRenderOrder_.clear();
     std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -54,6 +55,7 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
             if (!t || t->hasFixedUpdate) fixedOrder_.push_back(c.get());
             if (!t || t->hasUpdate) updateOrder_.push_back(c.get());
             if (!t || t->hasLateUpdate) lateOrder_.push_back(c.get());
+            if (!t || t->hasWillRender) willRenderOrder_.push_back(c.get());
         }
         const auto& kids = g->transform_.children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
@@ -73,7 +75,8 @@ const std::vector<Component*>& Scene::componentsWith(FrameCall call) {
     switch (call) {
     case FrameCall::Fixed: return fixedOrder_;
     case FrameCall::Update: return updateOrder_;
-    default: return lateOrder_;
+    case FrameCall::Late: return lateOrder_;
+    default: return willRenderOrder_;
     }
 }
 

@@ -35,7 +35,7 @@ class Scene {
         return orderStamp_;
     }
     // The same, keeping only classes that have that per-frame call.
-    enum class FrameCall { Fixed, Update, Late };
+    enum class FrameCall { Fixed, Update, Late, WillRender };
     const std::vector<Component*>& componentsWith(FrameCall call);
 
     GameObject* findByName(std::string_view name);
@@ -93,7 +93,7 @@ class Scene {
     int prefabInstances_ = 0;
     std::vector<GameObject*> order_;
     std::vector<Component*> componentOrder_;
-    std::vector<Component*> fixedOrder_, updateOrder_, lateOrder_;
+    std::vector<Component*> fixedOrder_, updateOrder_, lateOrder_, willRenderOrder_;
 };
 
 } // namespace hb

@@ -74,6 +74,9 @@ struct TypeInfo {
     std::vector<HandlerInfo> messages;
     // Which per-frame calls the class overrides: the frame loop skips the others.
     bool hasFixedUpdate = true, hasUpdate = true, hasLateUpdate = true;
+    // Whether it hears onWillRender: a frame that draws nothing may skip culling for classes
+    // that do not.
+    bool hasWillRender = true;
 
     const FieldAccess* field(const std::string& n) const;
     const HandlerInfo* handler(const std::string& n) const;
@@ -172,6 +175,8 @@ class TypeRegistry {
         info->hasFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
         info->hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         info->hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+        info->hasWillRender =
+            !std::is_same_v<decltype(&T::onWillRender), void (Component::*)(Camera&)>;
         Schema<T> s(*info);
         T::describe(s);
         return insert(std::move(info));

@@ -26,14 +26,42 @@ glm::vec3 velocityAt(const ObjectInfo& info, const btCollisionObject* o, const b
     return info.body->stepLinear + glm::cross(info.body->stepAngular, r);
 }
 
-bool contains(const std::vector<ColliderPair>& sorted, const ColliderPair& p) {
-    return std::binary_search(sorted.begin(), sorted.end(), p);
-}
-
 } // namespace
 
-void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) {
-    entries_.clear();
+void ContactTracker::PairSet::beginStep() {
+    seen.assign(pairs.size(), 0);
+    seenCount = 0;
+}
+
+bool ContactTracker::PairSet::markSeen(const ColliderPair& p) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), p);
+    if (it == pairs.end() || *it != p)
+        return false;
+    uint8_t& s = seen[static_cast<size_t>(it - pairs.begin())];
+    seenCount += s == 0;
+    s = 1;
+    return true;
+}
+
+void ContactTracker::PairSet::advance(const std::vector<ColliderPair>& added,
+                                      std::vector<ColliderPair>* gone) {
+    if (unchanged(added.size()))
+        return;
+    std::vector<ColliderPair> kept;
+    kept.reserve(seenCount);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (seen[i])
+            kept.push_back(pairs[i]);
+        else if (gone)
+            gone->push_back(pairs[i]);
+    }
+    pairs.clear();
+    std::merge(kept.begin(), kept.end(), added.begin(), added.end(), std::back_inserter(pairs));
+}
+
+// Pairs already touching are marked; the points of the others are kept for a closer look.
+void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
+    fresh_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -44,18 +72,32 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) 
         const ObjectInfo* ib = infoOf(m->getBody1());
         if (!ia || !ib)
             continue;
+        ColliderPair known{}; // the last pair of this manifold found touching before
+        bool haveKnown = false;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             ColliderRec* ca = colliderFor(*ia, p.m_index0);
             ColliderRec* cb = colliderFor(*ib, p.m_index1);
             if (!ca || !cb || ca == cb)
                 continue;
-            bool swap = cb->id < ca->id;
+            const bool swap = cb->id < ca->id;
+            const ColliderPair pair = swap ? ColliderPair{cb->id, ca->id} : ColliderPair{ca->id, cb->id};
+            if (haveKnown && pair == known)
+                continue;
+            const bool trigger = ca->desc.isTrigger || cb->desc.isTrigger;
+            if ((trigger ? trigger_ : solid_).markSeen(pair)) {
+                known = pair;
+                haveKnown = true;
+                continue;
+            }
+            const float distance = p.getDistance();
+            if (distance > kTouchDistance)
+                continue; // a pair that was apart begins only at touching distance
             Entry e;
-            e.pair = swap ? ColliderPair{cb->id, ca->id} : ColliderPair{ca->id, cb->id};
-            e.distance = p.getDistance();
-            e.trigger = ca->desc.isTrigger || cb->desc.isTrigger;
-            e.contact.pair = e.pair;
+            e.pair = pair;
+            e.distance = distance;
+            e.trigger = trigger;
+            e.contact.pair = pair;
             e.contact.point = toGlm(p.getPositionWorldOnB());
             // Bullet's normal points from body 1 to body 0.
             glm::vec3 n = toGlm(p.m_normalWorldOnB);
@@ -63,54 +105,55 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) 
                             velocityAt(*ib, m->getBody1(), p.getPositionWorldOnB());
             e.contact.normal = swap ? -n : n;
             e.contact.relativeVelocity = swap ? -rel : rel;
-            entries_.push_back(e);
+            fresh_.push_back(e);
         }
     }
-    // Deepest point first within each pair; the order of manifolds never shows.
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) {
+}
+
+void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) {
+    trigger_.beginStep();
+    solid_.beginStep();
+    collect(dispatcher);
+    // Deepest point first within each new pair; the order of manifolds never shows.
+    std::sort(fresh_.begin(), fresh_.end(), [](const Entry& x, const Entry& y) {
         if (x.pair != y.pair)
             return x.pair < y.pair;
         return x.distance < y.distance;
     });
-
-    curTrigger_.clear();
-    curSolid_.clear();
     out.clear();
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        if (i > 0 && entries_[i - 1].pair == e.pair)
-            continue;
-        auto& prev = e.trigger ? prevTrigger_ : prevSolid_;
-        bool was = contains(prev, e.pair);
-        if (!was && e.distance > kTouchDistance)
+    addedTrigger_.clear();
+    addedSolid_.clear();
+    for (size_t i = 0; i < fresh_.size(); ++i) {
+        const Entry& e = fresh_[i];
+        if (i > 0 && fresh_[i - 1].pair == e.pair)
             continue;
         if (e.trigger) {
-            curTrigger_.push_back(e.pair);
-            (was ? out.triggerStay : out.triggerEnter).push_back(e.pair);
+            addedTrigger_.push_back(e.pair);
         } else {
-            curSolid_.push_back(e.pair);
-            if (!was)
-                out.collisionEnter.push_back(e.contact);
+            addedSolid_.push_back(e.pair);
+            out.collisionEnter.push_back(e.contact);
         }
     }
-    std::set_difference(prevTrigger_.begin(), prevTrigger_.end(), curTrigger_.begin(),
-                        curTrigger_.end(), std::back_inserter(out.triggerExit));
+    out.triggerEnter = addedTrigger_;
+    trigger_.advance(addedTrigger_, &out.triggerExit);
+    solid_.advance(addedSolid_, nullptr);
+    // Stays: the touching triggers that were touching before, in pair order.
+    std::set_difference(trigger_.pairs.begin(), trigger_.pairs.end(), addedTrigger_.begin(),
+                        addedTrigger_.end(), std::back_inserter(out.triggerStay));
     if (!pendingExits_.empty()) {
         out.triggerExit.insert(out.triggerExit.end(), pendingExits_.begin(), pendingExits_.end());
         std::sort(out.triggerExit.begin(), out.triggerExit.end());
         pendingExits_.clear();
     }
-    prevTrigger_.swap(curTrigger_);
-    prevSolid_.swap(curSolid_);
 }
 
 void ContactTracker::forget(ColliderId id) {
     auto involves = [id](const ColliderPair& p) { return p.a == id || p.b == id; };
-    for (const ColliderPair& p : prevTrigger_)
+    for (const ColliderPair& p : trigger_.pairs)
         if (involves(p))
             pendingExits_.push_back(p);
-    std::erase_if(prevTrigger_, involves);
-    std::erase_if(prevSolid_, involves);
+    std::erase_if(trigger_.pairs, involves);
+    std::erase_if(solid_.pairs, involves);
 }
 
 std::vector<ColliderPair> ContactTracker::takePendingExits() {
@@ -121,8 +164,8 @@ std::vector<ColliderPair> ContactTracker::takePendingExits() {
 }
 
 void ContactTracker::clear() {
-    prevTrigger_.clear();
-    prevSolid_.clear();
+    trigger_ = {};
+    solid_ = {};
     pendingExits_.clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/step_events.hpp"
@@ -12,6 +13,9 @@ namespace hb::detail {
 // when its colliders overlap (distance at or below kTouchDistance) and keeps touching
 // while Bullet keeps any contact point for it, so a resting or grazing contact does not
 // flicker between enter and exit.
+//
+// A step's work follows what changed: a pair already touching only marks itself as still
+// there; contact data is worked out, and the lists sorted, only for pairs that begin or end.
 class ContactTracker {
   public:
     static constexpr float kTouchDistance = 0.001f;
@@ -21,8 +25,8 @@ class ContactTracker {
     void forget(ColliderId id);
     std::vector<ColliderPair> takePendingExits();
     void clear();
-    const std::vector<ColliderPair>& triggerPairs() const { return prevTrigger_; }
-    const std::vector<ColliderPair>& solidPairs() const { return prevSolid_; }
+    const std::vector<ColliderPair>& triggerPairs() const { return trigger_.pairs; }
+    const std::vector<ColliderPair>& solidPairs() const { return solid_.pairs; }
 
   private:
     struct Entry {
@@ -31,9 +35,24 @@ class ContactTracker {
         bool trigger;
         ContactEvent contact;
     };
-    std::vector<Entry> entries_;
-    std::vector<ColliderPair> prevTrigger_, prevSolid_, pendingExits_;
-    std::vector<ColliderPair> curTrigger_, curSolid_;
+    // One list (touching triggers or solids) from one step to the next.
+    struct PairSet {
+        std::vector<ColliderPair> pairs; // sorted
+        std::vector<uint8_t> seen;       // per pair: met again this step
+        size_t seenCount = 0;
+        void beginStep();
+        // Marks it seen when it is in the set; false when it is not.
+        bool markSeen(const ColliderPair& p);
+        bool unchanged(size_t added) const { return added == 0 && seenCount == pairs.size(); }
+        // Keeps the pairs seen again, merges in `added` (sorted, unique) and puts the ones
+        // that went into `gone`.
+        void advance(const std::vector<ColliderPair>& added, std::vector<ColliderPair>* gone);
+    };
+    void collect(btCollisionDispatcher& dispatcher);
+
+    std::vector<Entry> fresh_; // points of pairs that were not touching before
+    PairSet trigger_, solid_;
+    std::vector<ColliderPair> pendingExits_, addedTrigger_, addedSolid_;
 };
 
 } // namespace hb::detail

@@ -45,6 +45,11 @@ void PhysicsSystem::syncTransforms(bool allFields) {
 }
 
 void PhysicsSystem::syncBody(Rigidbody& b) {
+    const bool changes = b.isKinematic != b.appliedKinematic_ || b.mass != b.appliedMass_ ||
+                         b.automaticCentreOfMass != b.appliedAutoCom_ ||
+                         b.centreOfMass != b.appliedCom_;
+    if (changes)
+        b.writtenAsleep_ = false; // a new centre of mass moves the pose the body reports
     if (b.isKinematic != b.appliedKinematic_) {
         world_->setBodyKind(b.id_, b.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic);
         b.appliedKinematic_ = b.isKinematic;
@@ -141,11 +146,18 @@ void PhysicsSystem::writeBack() {
     for (Rigidbody* b : bodies_) {
         if (world_->bodyKind(b->id_) != BodyKind::Dynamic)
             continue;
-        Pose p = world_->bodyPose(b->id_);
         Transform& t = b->gameObject().transform();
+        const bool untouched = b->writtenStamp_ != 0 && t.worldChangeStamp() == b->writtenStamp_;
+        // Asleep now and at the last write: Bullet has not moved it since (waking resets
+        // its sleep timer, so it cannot fall asleep again within one step).
+        const bool asleep = world_->bodyAsleep(b->id_);
+        if (untouched && asleep && b->writtenAsleep_)
+            continue;
+        b->writtenAsleep_ = asleep;
+        Pose p = world_->bodyPose(b->id_);
         // A body at rest that nothing touched since the last write: writing the same
         // pose again would give the same values and only wake every stamp below it.
-        if (b->writtenStamp_ != 0 && t.worldChangeStamp() == b->writtenStamp_ && p == b->writtenPose_)
+        if (untouched && p == b->writtenPose_)
             continue;
         t.setPositionAndRotation(p.position, p.rotation);
         // What the transform reports back, so that only the game's own moves count as moves.

@@ -178,6 +178,11 @@ void PhysicsWorld::wake(BodyId id) {
         b->rigid->activate(true);
 }
 
+bool PhysicsWorld::bodyAsleep(BodyId id) const {
+    BodyRec* b = body(id);
+    return b && b->rigid && b->rigid->getActivationState() == ISLAND_SLEEPING;
+}
+
 const StepEvents& PhysicsWorld::events() const {
     return s_->events;
 }

@@ -113,6 +113,8 @@ class PhysicsWorld {
     // Forces act during the next step only.
     void addForce(BodyId id, const glm::vec3& force, const glm::vec3& worldPoint);
     void wake(BodyId id);
+    // Bullet put it to sleep: it is not moved until something wakes it.
+    bool bodyAsleep(BodyId id) const;
 
     // Colliders.
     ColliderId addCollider(BodyId body, const ColliderDesc& desc);

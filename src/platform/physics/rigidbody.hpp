@@ -57,6 +57,7 @@ class Rigidbody : public Component {
     uint64_t poseStamp_ = 0;    // the object's world change stamp when lastPose_ was taken
     uint64_t writtenStamp_ = 0; // its stamp right after the step wrote writtenPose_ to it
     Pose writtenPose_;
+    bool writtenAsleep_ = false; // asleep at that write: the pose cannot have moved since
     bool appliedKinematic_ = false;
     float appliedMass_ = 1.0f;
     float appliedDrag_ = 0.0f, appliedAngularDrag_ = 0.05f;

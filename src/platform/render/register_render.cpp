@@ -33,6 +33,9 @@ void registerRenderCommands(Console& console) {
         if (!c->engine().service<RenderSystem>().screenshot(file, &error))
             throw CommandError("screenshot: " + error);
     });
+    c->add("stats", [c](const CommandArgs&, std::ostream& out) {
+        out << c->engine().service<RenderSystem>().statsText() << "\n";
+    });
 }
 
 } // namespace hb

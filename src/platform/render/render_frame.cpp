@@ -12,6 +12,8 @@
 #include "platform/render/window.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 // The render phase of the frame: lights, cameras in order, onWillRender, overlays, screenshots.
 // It works from the registered lists; the scene is never walked.
@@ -75,11 +77,16 @@ void RenderSystem::renderCamera(Camera& camera) {
     if (!scene)
         return;
     ++work_.camerasRendered;
+    // Without pixels, what a camera sees is read only by onWillRender handlers: with none
+    // in the scene there is nothing to collect or cull.
+    if (!drawing() && scene->componentsWith(Scene::FrameCall::WillRender).empty())
+        return;
     RenderCamera state = camera.renderState();
     Collected collected;
     collect(*scene, collected);
     const float aspect = camera.effectiveAspect();
     std::vector<size_t> visible = cullItems(state, collected.items, aspect);
+    work_.drawablesCulled += static_cast<int>(collected.items.size() - visible.size());
 
     // Each object that is about to be drawn hears about it once per camera. Handlers may
     // render other cameras (mirrors) or change materials; what they change shows now. In
@@ -93,7 +100,8 @@ void RenderSystem::renderCamera(Camera& camera) {
         told = g;
         listeners.clear();
         for (const auto& c : g->components())
-            listeners.push_back(c.get());
+            if (!c->type() || c->type()->hasWillRender)
+                listeners.push_back(c.get());
         for (Component* c : listeners)
             if (!c->destroyed() && c->isActiveAndEnabled()) {
                 ++work_.willRenderCalls;
@@ -119,6 +127,14 @@ void RenderSystem::renderCamera(Camera& camera) {
 }
 
 void RenderSystem::drawFrame() {
+    const double now = std::chrono::duration<double>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    if (lastFrameAt_ >= 0.0) {
+        const double dt = now - lastFrameAt_;
+        frameSeconds_ = frameSeconds_ > 0.0 ? frameSeconds_ + (dt - frameSeconds_) * 0.05 : dt;
+    }
+    lastFrameAt_ = now;
     work_ = {};
     Scene* scene = engine().scene();
     gatherLights(scene);
@@ -159,6 +175,22 @@ void RenderSystem::drawFrame() {
         lastStats_ = renderer_->stats();
     }
     lastWork_ = work_;
+}
+
+std::string RenderSystem::statsText() const {
+    const RenderStats& s = lastStats_;
+    const RenderWork& w = lastWork_;
+    const double ms = frameSeconds_ * 1000.0;
+    const double fps = frameSeconds_ > 0.0 ? 1.0 / frameSeconds_ : 0.0;
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "frame %.2f ms, %.1f fps%s\n"
+                  "draw calls %d: scene %d, shadows %d; cameras %d\n"
+                  "objects drawn %d, culled %d",
+                  ms, fps, hasGl() ? "" : " (headless: nothing drawn)", s.drawCalls,
+                  s.drawCalls - s.shadowDrawCalls, s.shadowDrawCalls, w.camerasRendered,
+                  s.objectsDrawn, w.drawablesCulled);
+    return text;
 }
 
 Camera* RenderSystem::mainCamera() {

@@ -37,6 +37,7 @@ struct RenderWork {
     int worldMatrices = 0; // localToWorld computed for draw items
     int camerasRendered = 0;
     int willRenderCalls = 0;
+    int drawablesCulled = 0; // collected but outside a camera's view
 };
 
 // The engine's renderer service. Materials, textures, meshes and the render phase of the
@@ -118,6 +119,10 @@ class RenderSystem : public System {
     const RenderStats& lastFrameStats() const { return lastStats_; }
     // The bookkeeping of the last render phase (with or without GL).
     const RenderWork& lastFrameWork() const { return lastWork_; }
+    // Real time between render phases, smoothed over the last second or so.
+    double frameSeconds() const { return frameSeconds_; }
+    // Frame time, fps, draw calls per pass, objects drawn and culled, on a few lines.
+    std::string statsText() const;
 
     void render() override;
     void sceneUnloading() override;
@@ -166,6 +171,8 @@ class RenderSystem : public System {
     bool invertCulling_ = false;
     RenderStats lastStats_;
     RenderWork work_, lastWork_;
+    double frameSeconds_ = 0.0;
+    double lastFrameAt_ = -1.0;
 };
 
 // MeshRenderer, Camera, Light, TextMesh, Skybox, FlareLayer, RenderSettings, Bloom and LightShafts.

@@ -129,6 +129,12 @@ void UiRenderer::drawUi(Scene& scene, glm::vec2 windowSize) {
     }
     if (const std::string& notice = engine_.service<UiSystem>().notice; !notice.empty())
         paintNotice(dl, *fonts_, windowSize, notice);
+    if (!cornerText.empty()) {
+        const float s = painter.scale();
+        dl.AddRectFilled({0, 0}, {640 * s, 108 * s}, IM_COL32(0, 0, 0, 190));
+        painter.text(cornerText, {{12 * s, 4 * s}, {630 * s, 104 * s}}, 28 * s, false, 0,
+                     {1, 1, 1, 1}, false);
+    }
     if (console_.isOpen())
         paintConsole(dl, *fonts_, windowSize, console_, engine_.time());
     endFrame();

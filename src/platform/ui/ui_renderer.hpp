@@ -59,6 +59,8 @@ class UiRenderer {
                            std::string_view text = "Loading...");
 
     ConsoleOverlay& console() { return console_; }
+    // Lines in the top left corner over the widgets (the frame statistics); empty: none.
+    std::string cornerText;
     UiInteraction& interaction();
 
   private:

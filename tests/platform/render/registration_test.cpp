@@ -123,7 +123,8 @@ TEST_F(RegisteredTest, TheFrameVisitsOnlyWhatIsShownAndNeverWalksTheScene) {
     EXPECT_EQ(work().camerasRendered, 2);
     EXPECT_EQ(work().drawablesVisited, 2 * 5);
     EXPECT_EQ(work().lightsVisited, 0);
-    EXPECT_EQ(work().willRenderCalls, 2 * (3 + 4 + 2)) << "A is told once per camera";
+    // Only classes that override onWillRender are called: A's probe, B's three, C's one.
+    EXPECT_EQ(work().willRenderCalls, 2 * (1 + 3 + 1)) << "A is told once per camera";
     object("/Hidden")->setActive(true);
     engine.runFrame(1.0 / 60.0);
     EXPECT_EQ(work().camerasVisited, 3);

@@ -1,0 +1,180 @@
+// How many times faster than real time the game runs headless: 60 s of game time in each
+// yard of the levels scene with a scripted drive, against the same world's physics alone
+// (3,000 Bullet steps of the loaded yard: no contact tracking, no frame loop, no game code). Then yard 1 with
+// 800 extra cones resting off the truck's path against the bare yard.
+//
+//   bench_headless [YARD...]   (1-based; all nine when none is given)
+//   bench_headless cones       (the idle objects part alone)
+#include "app/register_all.hpp"
+#include "platform/engine/console.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/scene_loader.hpp"
+#include "platform/physics/physics_system.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/store/prefs_store.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+bool run(hb::Engine& engine, const std::string& text) {
+    std::istringstream script(text);
+    std::ostringstream out, err;
+    if (engine.console().runScript(script, out, err) == 0)
+        return true;
+    std::fprintf(stderr, "script failed: %s\n", err.str().c_str());
+    return false;
+}
+
+// An engine in yard `level` (0-based), the truck standing at its spawn.
+std::unique_ptr<hb::Engine> yard(int level) {
+    hb::PrefsStore::Install(nullptr);
+    auto engine = std::make_unique<hb::Engine>();
+    hb::registerAllCommands(engine->console());
+    const std::string setup = "seed 1\n"
+                              "prefs set int TruckLevelID " + std::to_string(level) + "\n" +
+                              "prefs set int TruckLevelNum " + std::to_string(level + 1) + "\n" +
+                              "prefs set int TruckID 0\n"
+                              "scene levels\n"
+                              "frames 30\n";
+    if (!run(*engine, setup))
+        return nullptr;
+    return engine;
+}
+
+// Cones on the ground in a grid beside the truck's spawn, left to settle.
+bool addRestingCones(hb::Engine& engine, int count) {
+    hb::Scene& scene = *engine.scene();
+    hb::GameObject* truck = scene.findWithTag("Player");
+    if (!truck) {
+        std::fprintf(stderr, "no truck to place the cones beside\n");
+        return false;
+    }
+    const glm::vec3 base = truck->transform().position();
+    hb::SceneLoader loader(engine.assetDir);
+    auto& physics = engine.service<hb::PhysicsSystem>();
+    int placed = 0;
+    for (int i = 0; placed < count && i < count * 4; ++i) {
+        const glm::vec3 top = base + glm::vec3(-18.0f - 1.2f * float(i % 20), 20.0f,
+                                               -24.0f + 1.2f * float(i / 20));
+        auto hit = physics.raycast(top, {0, -1, 0}, 40.0f);
+        if (!hit)
+            continue;
+        std::string error;
+        hb::GameObject* cone = loader.instantiate(scene, "cone", nullptr, error);
+        if (!cone) {
+            std::fprintf(stderr, "cone: %s\n", error.c_str());
+            return false;
+        }
+        cone->transform().setPosition(hit->point + glm::vec3(0, 0.01f, 0));
+        ++placed;
+    }
+    std::printf("  (%d cones placed)\n", placed);
+    engine.runFrames(240, 1.0 / 60.0); // let them come to rest
+    return placed == count;
+}
+
+// Dynamic bodies Bullet keeps simulating (not asleep).
+int awakeBodies(hb::Engine& engine) {
+    btDiscreteDynamicsWorld& world = engine.service<hb::PhysicsSystem>().world().bullet();
+    int awake = 0;
+    for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
+        const btCollisionObject* o = world.getCollisionObjectArray()[i];
+        awake += !o->isStaticOrKinematicObject() && o->isActive();
+    }
+    return awake;
+}
+
+// The scripted drive: 60 s of game time, in six legs of ten seconds.
+int awakeBodies(hb::Engine& engine);
+
+double headlessSeconds(hb::Engine& engine, int* mostAwake = nullptr) {
+    static const char* legs[] = {"drive 1 0 0",      "drive 0.6 0.4 0", "drive 0.6 -0.4 0",
+                                 "drive -0.8 0.2 0", "drive 0 0 1",     "drive 0.8 -0.1 0"};
+    double total = 0.0;
+    for (const char* leg : legs) {
+        if (!run(engine, std::string(leg) + "\n"))
+            return -1.0;
+        const auto t0 = Clock::now();
+        engine.runFrames(600, 1.0 / 60.0);
+        total += secondsSince(t0);
+        if (mostAwake)
+            *mostAwake = std::max(*mostAwake, awakeBodies(engine));
+    }
+    return total;
+}
+
+// The same world stepped raw for 60 s of game time (3,000 steps of 0.02 s).
+double physicsAloneSeconds(hb::Engine& engine) {
+    run(engine, "drive 1 0 0\n");
+    hb::PhysicsWorld& world = engine.service<hb::PhysicsSystem>().world();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 3000; ++i)
+        world.step(0.02f, false);
+    return secondsSince(t0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    hb::registerAllTypes();
+    std::vector<int> yards;
+    const bool conesOnly = argc > 1 && std::string(argv[1]) == "cones";
+    for (int i = 1; i < argc && !conesOnly; ++i)
+        yards.push_back(std::atoi(argv[i]) - 1);
+    if (yards.empty() && !conesOnly)
+        for (int i = 0; i < 9; ++i)
+            yards.push_back(i);
+
+    std::printf("%-6s %12s %14s %12s %10s\n", "yard", "headless", "physics alone", "frame/phys",
+                "drawables");
+    for (int y : yards) {
+        auto a = yard(y);
+        auto b = yard(y);
+        if (!a || !b)
+            return 1;
+        const double game = headlessSeconds(*a);
+        const double physics = physicsAloneSeconds(*b);
+        if (game <= 0.0)
+            return 1;
+        const int drawables = a->service<hb::RenderSystem>().lastFrameWork().drawablesVisited;
+        std::printf("%-6d %11.0fx %13.0fx %11.2fx %10d\n", y + 1, 60.0 / game, 60.0 / physics,
+                    game / physics, drawables);
+        std::fflush(stdout);
+    }
+
+    std::printf("\nidle objects, yard 1, headless:\n");
+    auto bare = yard(0);
+    auto coned = yard(0);
+    if (!bare || !coned || !addRestingCones(*coned, 800))
+        return 1;
+    bare->runFrames(240, 1.0 / 60.0);
+    const double b = headlessSeconds(*bare);
+    int awakeDuring = 0;
+    const double c = headlessSeconds(*coned, &awakeDuring);
+    std::printf("  most dynamic bodies awake at the end of a leg of the drive: %d\n", awakeDuring);
+    std::printf("  awake dynamic bodies: bare %d, with cones %d\n", awakeBodies(*bare),
+                awakeBodies(*coned));
+    std::printf("  bare %.0fx, +800 resting cones %.0fx: %.2fx the cost of the bare yard\n",
+                60.0 / b, 60.0 / c, c / b);
+    const double pb = physicsAloneSeconds(*bare), pc = physicsAloneSeconds(*coned);
+    std::printf("  physics alone: bare %.0fx, with the cones %.0fx: %.2fx\n", 60.0 / pb, 60.0 / pc,
+                pc / pb);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/render/camera.hpp"
+#include "platform/engine/schema.hpp"
+#include "platform/ui/widget.hpp"
+
+namespace hb {
+
+// A screen rectangle showing what a camera draws into its render texture (a rear view, a
+// security monitor). The camera works only while the picture is on screen: showing the
+// widget enables it and hiding the widget disables it, so a closed display costs nothing.
+class CameraImage : public Widget {
+  public:
+    Ref<Camera> camera;
+    float border = 6.0f; // reference pixels of `color` around the picture
+
+    static void describe(Schema<CameraImage>& s);
+    void onEnable() override;
+    void onDisable() override;
+    void paint(UiPainter& p) override;
+    bool catchesPointer() const override { return false; }
+};
+
+} // namespace hb

@@ -28,7 +28,7 @@ void SkidMarks::update() {
     if (!wheel)
         return;
     WheelHit hit;
-    if (!wheel->getGroundHit(hit) || !hit.collider)
+    if (!groundHit(*wheel, hit) || !hit.collider)
         hit = WheelHit{}; // in the air: no slip, nothing touched
     if (debug)
         logLine(valueToText(Value(hit.sidewaysSlip)));

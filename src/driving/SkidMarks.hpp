@@ -28,6 +28,12 @@ class SkidMarks : public Component {
 
     int marksSpawned() const { return spawned_; }
 
+  protected:
+    // The wheel's contact as the last physics step left it.
+    virtual bool groundHit(WheelCollider& wheel, WheelHit& hit) const {
+        return wheel.getGroundHit(hit);
+    }
+
   private:
     void startSlide(WheelCollider& wheel, const WheelHit& hit);
     void follow(WheelCollider& wheel, const WheelHit& hit);

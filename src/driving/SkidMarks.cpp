@@ -20,7 +20,29 @@ void SkidMarks::describe(Schema<SkidMarks>& s) {
         .field("skiding", &SkidMarks::skiding)
         .field("skid", &SkidMarks::skid)
         .field("road", &SkidMarks::road)
-        .field("roadFX", &SkidMarks::roadFX);
+        .field("roadFX", &SkidMarks::roadFX)
+        .field("wheelName", &SkidMarks::wheelName);
+}
+
+namespace {
+
+Transform* findBelow(Transform& t, const std::string& name) {
+    for (Transform* c : t.children()) {
+        if (c->gameObject().name() == name)
+            return c;
+        if (Transform* f = findBelow(*c, name))
+            return f;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SkidMarks::awake() {
+    if (CorrespondingCollider || wheelName.empty())
+        return;
+    if (Transform* t = findBelow(transform().root(), wheelName))
+        CorrespondingCollider = t->gameObject().getComponent<WheelCollider>();
 }
 
 void SkidMarks::update() {

@@ -22,8 +22,12 @@ class SkidMarks : public Component {
     Ref<GameObject> skid;
     Ref<GameObject> road;
     std::string roadFX;
+    // Without CorrespondingCollider: the wheel of this name in the same vehicle (a truck
+    // prefab names its wheels; it cannot point into the physics prefab below it).
+    std::string wheelName;
 
     static void describe(Schema<SkidMarks>& s);
+    void awake() override;
     void update() override;
 
     int marksSpawned() const { return spawned_; }

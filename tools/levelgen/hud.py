@@ -287,10 +287,25 @@ def help_panel():
                  children=kids)
 
 
+def rear_view():
+    """The rear-view display (what the truck's rear camera sees) and its on and off
+    buttons; it starts closed."""
+    display = obj("RearView", tag="dikiz", id="rearView", active=False, comps=[
+        comp("CameraImage", cameraName="RearView", anchor=[1, 0], pivot=[1, 0], position=[-28, 250],
+             size=[480, 270], color=[0.08, 0.1, 0.14, 0.9])])
+    return obj("RearViewButtons", comps=[comp("dikiz", id="dikiz", respawns="rearView")], children=[
+        button("RearOn", (1, 0), (150, 80), BLUE, pos=(-190, 150), pivot=(1, 0), caption="REAR", font=30,
+               click=[call("dikiz", "ac", component="dikiz")], id="rearOn"),
+        button("RearOff", (1, 0), (150, 80), GREY, pos=(-28, 150), pivot=(1, 0), caption="OFF", font=30,
+               click=[call("dikiz", "kapat", component="dikiz")], id="rearOff"),
+        display,
+    ])
+
+
 def hud(switchers):
     return obj("Hud", comps=[comp("Widget", anchor=[0, 0], pivot=[0, 0], size=[1920, 1080], color=[0, 0, 0, 0]),
                              comp("MenuActions", id="pausemenuActions")],
-               children=top_bar(switchers) + [countdown(), controls(), help_panel(), finish_menu(),
+               children=top_bar(switchers) + [rear_view(), countdown(), controls(), help_panel(), finish_menu(),
                                                                        failed_menu(), pause_menu(),
                                                                        label("Loading", "", (0.5, 0.9), (600, 80),
                                                                              font=48, bold=True, id="loading",

@@ -15,7 +15,10 @@ sys.dont_write_bytecode = True  # a tool run by hand: leave no caches in the tre
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import cargo  # noqa: E402
 import levels  # noqa: E402
+import route_kit  # noqa: E402
+import routes  # noqa: E402
 from company import company_menu  # noqa: E402
 from hud import SUCCESS, hud, rig  # noqa: E402
 from props import PREFABS  # noqa: E402
@@ -55,6 +58,12 @@ def main():
     for name, build in PREFABS.items():
         write(os.path.join(ROOT, "assets", "prefabs", name + ".json"), build())
     write(os.path.join(ROOT, "assets", "scenes", "levels.json"), scene())
+    extra = dict((n, b()) for n, b in route_kit.PREFABS.items())
+    extra.update(cargo.prefabs(ROOT))
+    for name, doc in extra.items():
+        write(os.path.join(ROOT, "assets", "prefabs", name + ".json"), doc)
+    write(os.path.join(ROOT, "assets", "scenes", "routes.json"), routes.scene())
+    write(os.path.join(ROOT, "assets", "scenes", "cargo.json"), cargo.scene())
     print("wrote assets/scenes/levels.json (%d levels) and %d prefabs" % (len(levels.LEVELS), len(PREFABS)))
 
 

@@ -11,6 +11,9 @@ namespace hb {
 class CameraImage : public Widget {
   public:
     Ref<Camera> camera;
+    // When `camera` is not set: the camera on the shown object of this name, looked up
+    // while the picture is on screen (the truck that carries it is spawned at run time).
+    std::string cameraName;
     float border = 6.0f; // reference pixels of `color` around the picture
 
     static void describe(Schema<CameraImage>& s);
@@ -18,6 +21,10 @@ class CameraImage : public Widget {
     void onDisable() override;
     void paint(UiPainter& p) override;
     bool catchesPointer() const override { return false; }
+
+  private:
+    Camera* findCamera();
+    void setCameraOn(bool on);
 };
 
 } // namespace hb

@@ -3,6 +3,7 @@
 #include "platform/kit/route/camera_image.hpp"
 #include "platform/kit/route/checkpoint_volume.hpp"
 #include "platform/kit/route/direction_indicator.hpp"
+#include "platform/kit/route/level_entry.hpp"
 #include "platform/kit/route/skid_trail.hpp"
 
 namespace hb {
@@ -12,6 +13,7 @@ void registerKitRouteTypes(TypeRegistry& r) {
     r.add<CheckpointVolume>("CheckpointVolume");
     r.add<SkidTrail>("SkidTrail");
     r.add<CameraImage>("CameraImage");
+    r.add<LevelEntry>("LevelEntry");
 }
 
 } // namespace hb

@@ -4,7 +4,7 @@ namespace hb {
 
 class TypeRegistry;
 
-// DirectionIndicator, CheckpointVolume, SkidTrail, CameraImage.
+// DirectionIndicator, CheckpointVolume, SkidTrail, CameraImage, LevelEntry.
 void registerKitRouteTypes(TypeRegistry& registry);
 
 } // namespace hb

@@ -7,6 +7,7 @@
 #include "driving/InputSystem.hpp"
 #include "driving/MenuCamera.hpp"
 #include "driving/SkidMarks.hpp"
+#include "driving/kabin.hpp"
 #include "driving/kameraacisi.hpp"
 
 namespace hb {
@@ -20,6 +21,7 @@ void registerDrivingTypes(TypeRegistry& r) {
     r.add<MenuCamera>("MenuCamera");
     r.add<SkidMarks>("SkidMarks");
     r.add<CharacterControl>("CharacterControl");
+    r.add<kabin>("kabin");
 }
 
 } // namespace hb

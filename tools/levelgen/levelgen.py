@@ -20,7 +20,7 @@ import levels  # noqa: E402
 import route_kit  # noqa: E402
 import routes  # noqa: E402
 from company import company_menu  # noqa: E402
-from hud import SUCCESS, hud, rig  # noqa: E402
+from hud import SUCCESS, driver, hud, rig  # noqa: E402
 from props import PREFABS  # noqa: E402
 from scene_json import comp, obj, renderer, write  # noqa: E402
 
@@ -48,6 +48,7 @@ def scene():
         obj("HitSound", id="hitSound", comps=[comp("AudioSource", clip="box", playOnAwake=False)]),
         obj("CameraDistance", id="distance", comps=[comp("kameraacisi", deger=16)]),
         rig(),
+        driver(),
         hud([y.id("switcher") for y in yards]),
         company_menu(),
     ] + roots

@@ -5,7 +5,7 @@ The truck's direction indicator points at the one gate shown; driving through it
 next. The shared scene around the level roots (judge screens, rig, HUD) is the yards'.
 """
 
-from hud import SUCCESS, hud, rig
+from hud import SUCCESS, driver, hud, rig
 from company import company_menu
 from scene_json import box_collider, comp, obj, renderer
 from yard import Level
@@ -166,6 +166,7 @@ def kind_scene(yards, first, ground_tag="Road"):
         obj("HitSound", id="hitSound", comps=[comp("AudioSource", clip="box", playOnAwake=False)]),
         obj("CameraDistance", id="distance", comps=[comp("kameraacisi", deger=16)]),
         rig(),
+        driver(),
         hud([y.id("switcher") for y in yards]),
         company_menu(),
     ] + roots}

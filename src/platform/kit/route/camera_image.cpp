@@ -54,15 +54,25 @@ void CameraImage::paint(UiPainter& p) {
     if (id == 0)
         return;
     const float b = border * p.scale();
-    // The camera's picture is opaque whatever alpha its shaders wrote: blending it would
-    // show the frame through it.
+    // The camera's picture is opaque whatever alpha its shaders wrote: neither blended nor
+    // allowed to punch its alpha into the frame (a captured screenshot keeps it).
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
-    dl.AddCallback([](const ImDrawList*, const ImDrawCmd*) { glDisable(GL_BLEND); }, nullptr);
+    dl.AddCallback(
+        [](const ImDrawList*, const ImDrawCmd*) {
+            glDisable(GL_BLEND);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+        },
+        nullptr);
     // Render textures are stored bottom row first; the screen's rows go downwards.
     dl.AddImage(
         reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)), ImVec2(r.min.x + b, r.min.y + b),
         ImVec2(r.max.x - b, r.max.y - b), ImVec2(0, 1), ImVec2(1, 0));
-    dl.AddCallback([](const ImDrawList*, const ImDrawCmd*) { glEnable(GL_BLEND); }, nullptr);
+    dl.AddCallback(
+        [](const ImDrawList*, const ImDrawCmd*) {
+            glEnable(GL_BLEND);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        },
+        nullptr);
 }
 
 } // namespace hb

@@ -6,7 +6,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/kit/core/steering_wheel.hpp"
-#include "platform/render/camera_switcher.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
 
 namespace hb {
 

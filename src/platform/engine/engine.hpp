@@ -26,6 +26,8 @@ class Console;
 // 10. systems' endFrame, free what was destroyed, frame hooks, and a requested scene
 //     load replaces the scene; its first frame is the next one.
 // Every list is snapshotted before it is walked: what a phase creates starts later.
+// An exception from a component's call is caught at that call (see guardedCall): the
+// component is switched off and the frame goes on.
 class Engine {
   public:
     Engine();

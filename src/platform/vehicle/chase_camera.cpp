@@ -1,4 +1,4 @@
-#include "platform/render/chase_camera.hpp"
+#include "platform/vehicle/chase_camera.hpp"
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"

@@ -1,4 +1,4 @@
-#include "platform/render/camera_switcher.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
 
 #include "platform/engine/game_object.hpp"
 #include "platform/render/camera.hpp"

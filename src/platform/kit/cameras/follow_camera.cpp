@@ -1,4 +1,4 @@
-#include "platform/render/follow_camera.hpp"
+#include "platform/kit/cameras/follow_camera.hpp"
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -39,31 +39,6 @@ void FollowCamera::step(float followFraction, float lookFraction) {
     const glm::quat before = me.rotation();
     me.lookAt(focus + lookOffset);
     me.setRotation(glm::slerp(before, me.rotation(), lookFraction));
-}
-
-void TopDownCamera::describe(Schema<TopDownCamera>& s) {
-    s.field("target", &TopDownCamera::target)
-        .field("height", &TopDownCamera::height)
-        .field("yaw", &TopDownCamera::yaw)
-        .field("follow", &TopDownCamera::follow)
-        .field("offset", &TopDownCamera::offset);
-}
-
-void TopDownCamera::start() {
-    place();
-}
-
-void TopDownCamera::lateUpdate() {
-    if (follow)
-        place();
-}
-
-void TopDownCamera::place() {
-    Transform& me = transform();
-    if (GameObject* t = target.get())
-        me.setPosition(t->transform().position() + offset + glm::vec3(0.0f, height, 0.0f));
-    // Pitch 90 looks straight down; the yaw turns the picture about the vertical.
-    me.setRotation(quatFromEuler(glm::vec3(90.0f, yaw, 0.0f)));
 }
 
 } // namespace hb

@@ -6,6 +6,7 @@
 #include "driving/DragCamera.hpp"
 #include "driving/InputSystem.hpp"
 #include "driving/MenuCamera.hpp"
+#include "driving/MirrorReflection.hpp"
 #include "driving/SkidMarks.hpp"
 #include "driving/kabin.hpp"
 #include "driving/kameraacisi.hpp"
@@ -22,6 +23,7 @@ void registerDrivingTypes(TypeRegistry& r) {
     r.add<SkidMarks>("SkidMarks");
     r.add<CharacterControl>("CharacterControl");
     r.add<kabin>("kabin");
+    r.add<MirrorReflection>("MirrorReflection");
 }
 
 } // namespace hb

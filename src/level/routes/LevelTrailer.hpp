@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/render/chase_camera.hpp"
+#include "platform/vehicle/chase_camera.hpp"
 #include "platform/vehicle/trailer.hpp"
 
 namespace hb {

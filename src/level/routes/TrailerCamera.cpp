@@ -3,7 +3,7 @@
 #include "platform/engine/scene.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "platform/render/camera_switcher.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
 
 namespace hb {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/missing_refs.hpp"
-#include "platform/render/camera_switcher.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
 
 namespace hb {
 

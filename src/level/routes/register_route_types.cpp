@@ -7,6 +7,7 @@
 #include "level/routes/dikiz.hpp"
 #include "level/routes/kargo.hpp"
 #include "level/routes/testotuz.hpp"
+#include "platform/kit/cameras/register_kit_camera_types.hpp"
 #include "platform/kit/route/register_kit_route_types.hpp"
 #include "platform/vehicle/register_vehicle_types.hpp"
 
@@ -14,6 +15,7 @@ namespace hb {
 
 void registerRouteTypes(TypeRegistry& r) {
     registerVehicleTypes(r);
+    registerKitCameraTypes(r); // the trailer area's camera switcher
     registerKitRouteTypes(r);
     r.add<CheckpointManager>("CheckpointManager");
     r.add<TrailerCamera>("TrailerCamera");

@@ -1,8 +1,8 @@
 #include "level/routes/TrailerCamera.hpp"
 
 #include "level/routes/LevelTrailer.hpp"
-#include "platform/render/camera_switcher.hpp"
-#include "platform/render/chase_camera.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
+#include "platform/vehicle/chase_camera.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "routes_fixture.hpp"
 

@@ -91,6 +91,9 @@ def route0():
     lv.asphalt(-34, 200, 34, 262, name="TrailerYard")
     lv.route([(0, 50, 0), (0, 110, 0), (0, 170, 0)], [(0, 222, 0)], (0, 231, 68, 62))
     lv.add(lv.bay(0, 248, 0, "easy"))
+    # A puddle after the rain, where a flat mirror reads well.
+    lv.add(obj("WetPatch", pos=[1.5, 0.012, 28], scale=[6, 1, 9], comps=[
+        renderer("plane", "Mirror", shadows=False), comp("MirrorReflection", m_TextureSize=256)]))
     lv.trailers([(-18, 236, 0), (-25, 236, 0), (18, 236, 0), (25, 236, 0)])
     lv.cameras((0, 248), 0, 13)
     depot(lv, -6, -10, 6, 200)

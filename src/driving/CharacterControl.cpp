@@ -52,7 +52,8 @@ void CharacterControl::look(float dt) {
     const float dy = input().getAxisRaw("Mouse Y");
     xRotation -= dy * sensitivity * dt;
     if (GameObject* c = cam.get())
-        c->transform().setLocalEulerAngles({std::clamp(xRotation, -kPitchLimit, kPitchLimit), 0, 0});
+        c->transform().setLocalEulerAngles(
+            {std::clamp(xRotation, -kPitchLimit, kPitchLimit), 0, 0});
     transform().rotateLocal({0, 1, 0}, dx * sensitivity * dt);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/physics/character_mover.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/physics/character_mover.hpp"
 
 namespace hb {
 

@@ -66,7 +66,8 @@ void kabin::in() {
     glm::vec3 at = t.position() - t.right() * 2.3f + t.forward() * 2.6f;
     at.y = t.position().y + 1.0f;
     const float yaw = t.eulerAngles().y;
-    driver->transform().setPositionAndRotation(at, glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+    driver->transform().setPositionAndRotation(
+        at, glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
     v->setInput(0.0f, 0.0f, true);
     walking_ = true;
     setDriving(false);

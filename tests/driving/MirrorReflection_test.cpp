@@ -6,7 +6,9 @@
 namespace hb::test {
 namespace {
 
-glm::vec3 apply(const glm::mat4& m, glm::vec3 p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
+glm::vec3 apply(const glm::mat4& m, glm::vec3 p) {
+    return glm::vec3(m * glm::vec4(p, 1.0f));
+}
 
 TEST(MirrorMatrix, ReflectsThroughThePlane) {
     glm::mat4 r(0.0f);
@@ -30,8 +32,8 @@ class MirrorTest : public DrivingTest {
     void SetUp() override {
         engine.assetDir = HB_ASSET_DIR; // the shipped mirror material
         std::string error;
-        ASSERT_TRUE(engine.loadSceneFile(std::string(HB_FIXTURE_DIR) + "/routes/scenes/mirror.json", "mirror",
-                                         &error))
+        ASSERT_TRUE(engine.loadSceneFile(std::string(HB_FIXTURE_DIR) + "/routes/scenes/mirror.json",
+                                         "mirror", &error))
             << error;
         frames(2);
         mirror = at<MirrorReflection>("/Floor");

@@ -71,7 +71,7 @@ TEST_F(SkidTest, ASlideStartsAboveOnSlipHoldsBetweenAndEndsAtOffSlip) {
         float slip;
         bool skiding;
         int marks;
-    } steps[] = {{0.0f, false, 0},  {0.05f, false, 0}, {0.08f, true, 1}, {0.03f, true, 1},
+    } steps[] = {{0.0f, false, 0},  {0.05f, false, 0}, {0.08f, true, 1},  {0.03f, true, 1},
                  {0.08f, true, 1},  {0.02f, true, 1},  {0.01f, false, 1}, {0.05f, false, 1},
                  {0.071f, true, 2}, {-0.5f, true, 2},  {0.0f, false, 2}};
     for (const Step& s : steps) {

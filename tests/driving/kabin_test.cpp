@@ -12,8 +12,8 @@ class KabinTest : public DrivingTest {
     void SetUp() override {
         engine.assetDir = HB_ASSET_DIR; // the shipped truck
         std::string error;
-        ASSERT_TRUE(engine.loadSceneFile(std::string(HB_FIXTURE_DIR) + "/routes/scenes/on_foot.json", "on_foot",
-                                         &error))
+        ASSERT_TRUE(engine.loadSceneFile(
+            std::string(HB_FIXTURE_DIR) + "/routes/scenes/on_foot.json", "on_foot", &error))
             << error;
         frames(60);
         cab = at<kabin>("/Rig");

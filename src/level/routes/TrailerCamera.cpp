@@ -1,9 +1,9 @@
 #include "level/routes/TrailerCamera.hpp"
 
 #include "platform/engine/scene.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "platform/kit/cameras/camera_switcher.hpp"
 
 namespace hb {
 

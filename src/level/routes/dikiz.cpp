@@ -6,7 +6,9 @@ namespace hb {
 
 void dikiz::describe(Schema<dikiz>& s) {
     s.field("respawns", &dikiz::respawns);
-    s.handler("ac", &dikiz::ac).handler("kapat", &dikiz::kapat).handler("guncelle", &dikiz::guncelle);
+    s.handler("ac", &dikiz::ac)
+        .handler("kapat", &dikiz::kapat)
+        .handler("guncelle", &dikiz::guncelle);
 }
 
 void dikiz::start() {

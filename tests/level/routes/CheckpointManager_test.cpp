@@ -95,7 +95,8 @@ TEST_F(RouteFaultTest, AStartOutsideTheRouteOrNoTruckLogsOneLineAndDoesNothing) 
         const char* scene;
         const char* line;
     } cases[] = {
-        {"route_start", "CheckpointManager on Route: checkpoint 5 is not on the route (2 checkpoints)"},
+        {"route_start",
+         "CheckpointManager on Route: checkpoint 5 is not on the route (2 checkpoints)"},
         {"route_no_truck", "CheckpointManager on Route: no object tagged Player"},
     };
     for (const Case& c : cases) {
@@ -110,7 +111,8 @@ TEST_F(RouteFaultTest, AStartOutsideTheRouteOrNoTruckLogsOneLineAndDoesNothing) 
             EXPECT_EQ(d->target.get(), nullptr);
         }
     }
-    EXPECT_EQ(count(engine.log().lines(), "CheckpointVolume on Stray: no checkpoint route above it"), 1);
+    EXPECT_EQ(
+        count(engine.log().lines(), "CheckpointVolume on Stray: no checkpoint route above it"), 1);
 }
 
 } // namespace

@@ -72,7 +72,9 @@ class HitchProbe : public Component {
         s.field("label", &HitchProbe::label);
         s.message("AttachTrailer", &HitchProbe::AttachTrailer);
     }
-    void AttachTrailer(Ref<GameObject> vehicle) { heard.push_back(vehicle ? vehicle->name() : "null"); }
+    void AttachTrailer(Ref<GameObject> vehicle) {
+        heard.push_back(vehicle ? vehicle->name() : "null");
+    }
 };
 
 class BaglamaTest : public RoutesTest {
@@ -105,8 +107,9 @@ class HitchCameraTest : public RoutesTest {
     void SetUp() override {
         engine.assetDir = HB_ASSET_DIR; // the shipped tractor and yard trailer
         std::string error;
-        ASSERT_TRUE(engine.loadSceneFile(std::string(HB_FIXTURE_DIR) + "/routes/scenes/hitch_camera.json",
-                                         "hitch_camera", &error))
+        ASSERT_TRUE(
+            engine.loadSceneFile(std::string(HB_FIXTURE_DIR) + "/routes/scenes/hitch_camera.json",
+                                 "hitch_camera", &error))
             << error;
         frames(10);
     }

@@ -64,9 +64,9 @@ void CameraImage::paint(UiPainter& p) {
         },
         nullptr);
     // Render textures are stored bottom row first; the screen's rows go downwards.
-    dl.AddImage(
-        reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)), ImVec2(r.min.x + b, r.min.y + b),
-        ImVec2(r.max.x - b, r.max.y - b), ImVec2(0, 1), ImVec2(1, 0));
+    dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)),
+                ImVec2(r.min.x + b, r.min.y + b), ImVec2(r.max.x - b, r.max.y - b), ImVec2(0, 1),
+                ImVec2(1, 0));
     dl.AddCallback(
         [](const ImDrawList*, const ImDrawCmd*) {
             glEnable(GL_BLEND);

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/camera.hpp"
 #include "platform/engine/schema.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/widget.hpp"
 
 namespace hb {

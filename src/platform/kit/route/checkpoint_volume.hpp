@@ -16,7 +16,7 @@ class Collider;
 class CheckpointVolume : public Component {
   public:
     Ref<GameObject> visual;
-    float pulseRate = 1.2f;   // pulses per second
+    float pulseRate = 1.2f;    // pulses per second
     float pulseAmount = 0.12f; // fraction of the visual's size
 
     static void describe(Schema<CheckpointVolume>& s);

@@ -19,7 +19,8 @@ void LevelEntry::open() {
 
 void LevelEntry::openLevel(int n) {
     if (!isValidSceneName(levelScene)) {
-        logLine("LevelEntry on " + gameObject().name() + ": '" + levelScene + "' is not a scene name");
+        logLine("LevelEntry on " + gameObject().name() + ": '" + levelScene +
+                "' is not a scene name");
         return;
     }
     PrefsStore::Get().WriteInt(kitCatalogue().chosenLevel, n);

@@ -62,7 +62,8 @@ void SkidTrail::lateUpdate() {
     const double idle = engine().time() - lastGrowth_;
     if (idle <= lifetime)
         return;
-    const float left = fadeTime > 0.0f ? 1.0f - static_cast<float>((idle - lifetime) / fadeTime) : 0.0f;
+    const float left =
+        fadeTime > 0.0f ? 1.0f - static_cast<float>((idle - lifetime) / fadeTime) : 0.0f;
     if (left <= 0.0f) {
         gameObject().destroy();
         return;

@@ -25,7 +25,7 @@ class SkidTrail : public Component {
     float minSpacing = 0.25f; // metres between recorded points
     float lifetime = 6.0f;    // seconds a finished mark stays at full strength
     float fadeTime = 2.0f;
-    float lift = 0.02f;       // above the ground, so the strip does not flicker
+    float lift = 0.02f; // above the ground, so the strip does not flicker
     int maxPoints = 256;
     static inline int maxAlive = 48;
 

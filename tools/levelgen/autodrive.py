@@ -462,21 +462,21 @@ for _i, _b in enumerate(cargo.CARGO):
     KIND_LEVELS[cargo.FIRST_CARGO + _i] = ("cargo", _b)
 
 
-@route(9)
-def route9(lv, game):
+@route(routes.FIRST_ROUTE)
+def route_depot(lv, game):
     s, b = lv.spawn_pose, bay_pose(lv)
     return RIGID, [Leg(line(axle_at(s, -1.9), axle_at(b, -1.9)), speed=7)]
 
 
-@route(10)
-def route10(lv, game):
+@route(routes.FIRST_ROUTE + 1)
+def route_dogleg(lv, game):
     s, b = lv.spawn_pose, bay_pose(lv)
     a, e = axle_at(s, -1.9), axle_at(b, -1.9)
     return RIGID, [Leg(smooth(polyline(a, (0, 62), (24, 118), e)), speed=6)]
 
 
-@route(11)
-def route11(lv, game):
+@route(routes.FIRST_ROUTE + 2)
+def route_slalom(lv, game):
     s, b = lv.spawn_pose, bay_pose(lv)
     a, e = axle_at(s, -1.9), axle_at(b, -1.9)
     pts = polyline(a, (-5, 45), (5, 90), (-5, 135), (5, 175), (-5, 212), (0, 228), (0, 236), e)
@@ -489,20 +489,20 @@ def bunker_stop(lv):
     return x, z + 1.5 - 1.9
 
 
-@route(12)
-def route12(lv, game):
+@route(cargo.FIRST_CARGO)
+def cargo_run(lv, game):
     a = axle_at(lv.spawn_pose, -1.9)
     return RIGID, [Leg(line(a, bunker_stop(lv)), speed=4, final_speed=1.0)]
 
 
-@route(13)
-def route13(lv, game):
+@route(cargo.FIRST_CARGO + 1)
+def cargo_bend(lv, game):
     a, e = axle_at(lv.spawn_pose, -1.9), bunker_stop(lv)
     return RIGID, [Leg(smooth(polyline(a, (0, 60), (40, 72), e)), speed=3.5, final_speed=1.0)]
 
 
-@route(14)
-def route14(lv, game):
+@route(cargo.FIRST_CARGO + 2)
+def cargo_clock(lv, game):
     a = axle_at(lv.spawn_pose, -1.9)
     return RIGID, [Leg(line(a, bunker_stop(lv)), speed=4.5, final_speed=1.0)]
 

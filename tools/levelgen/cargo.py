@@ -14,7 +14,7 @@ from routes import kind_scene
 from scene_json import box_collider, comp, obj, renderer
 from yard import RIGID, Level
 
-FIRST_CARGO = 12
+FIRST_CARGO = 16
 
 # The bed: the chassis' top is at 1.2 m; low boards round it so that a rough driver
 # loses rocks over them.

@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hud import BLUE, CARD, CHIP, GREEN, GREY, INK, ORANGE, RED, SHADE, button, label, panel  # noqa: E402
 from menus_ui import hide, scheme_buttons, scheme_menu_comp, settings_screens, show  # noqa: E402
 from scene_json import call, comp, obj, renderer, write  # noqa: E402
+from cargo import FIRST_CARGO  # noqa: E402
+from routes import FIRST_ROUTE  # noqa: E402
 
 M = "menuActions"
 PURPLE = [0.5, 0.3, 0.78, 0.96]
@@ -88,7 +90,8 @@ def level_kinds():
     """Under the yards: the checkpoint routes and the cargo runs, three of each."""
     out = []
     for row, (kind, title, entry, first, colour) in enumerate((
-            ("Routes", "ROUTES", "routeEntry", 9, ORANGE), ("Cargo", "CARGO", "cargoEntry", 12, PURPLE))):
+            ("Routes", "ROUTES", "routeEntry", FIRST_ROUTE, ORANGE),
+            ("Cargo", "CARGO", "cargoEntry", FIRST_CARGO, PURPLE))):
         x0 = -560 + 640 * row
         out.append(label(kind + "Title", title, (0.5, 1), (200, 60), font=38, bold=True, pos=(x0 + 100, -70),
                          pivot=(0.5, 0.5)))
@@ -104,8 +107,8 @@ def levels():
         comp("Panel", anchor=[0.5, 0.58], size=[1280, 700], color=[0.08, 0.1, 0.14, 0.82]),
         comp("LevelSelector", levelScene="levels", levelCount=9, buttonPrefab="level_button", columns=5,
              firstCell=[-520, -110], cellStep=[260, 230]),
-        comp("LevelEntry", id="routeEntry", levelScene="routes", level=9),
-        comp("LevelEntry", id="cargoEntry", levelScene="cargo", level=12),
+        comp("LevelEntry", id="routeEntry", levelScene="routes", level=FIRST_ROUTE),
+        comp("LevelEntry", id="cargoEntry", levelScene="cargo", level=FIRST_CARGO),
     ], children=[
         label("Heading", "CHOOSE A YARD", (0.5, 0), (900, 70), font=52, bold=True, pos=(0, 60)),
         *level_kinds(),

@@ -10,9 +10,9 @@ from company import company_menu
 from scene_json import box_collider, comp, obj, renderer
 from yard import Level
 
-# The route levels continue the player's level numbers after the yards, so that their stars
-# and best times are their own.
-FIRST_ROUTE = 9
+# The route levels continue the player's level numbers after the yards (0 to 12 in
+# levels.json), so that their stars and best times are their own.
+FIRST_ROUTE = 13
 
 
 def gate(name, x, z, yaw=0, width=9.0, id=None):

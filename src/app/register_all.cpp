@@ -6,6 +6,7 @@
 #include "driving/driving_types.hpp"
 #include "garage/register_garage_types.hpp"
 #include "level/register_level_types.hpp"
+#include "level/routes/register_route_types.hpp"
 #include "level/setup/level_setup_types.hpp"
 #include "menus/register_menu_types.hpp"
 #include "platform/audio/audio_service.hpp"
@@ -36,6 +37,7 @@ void registerAllTypes() {
     registerKitTypes(r);
     registerLevelTypes(r);
     registerLevelSetupTypes(r);
+    registerRouteTypes(r);
     registerDrivingTypes(r);
     registerGarageTypes(r);
     registerMenuTypes(r);

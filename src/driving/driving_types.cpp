@@ -1,10 +1,14 @@
 #include "driving/driving_types.hpp"
 
 #include "driving/CameraMove.hpp"
+#include "driving/CharacterControl.hpp"
 #include "driving/DesktopControls.hpp"
 #include "driving/DragCamera.hpp"
 #include "driving/InputSystem.hpp"
 #include "driving/MenuCamera.hpp"
+#include "driving/MirrorReflection.hpp"
+#include "driving/SkidMarks.hpp"
+#include "driving/kabin.hpp"
 #include "driving/kameraacisi.hpp"
 
 namespace hb {
@@ -16,6 +20,10 @@ void registerDrivingTypes(TypeRegistry& r) {
     r.add<DragCamera>("DragCamera");
     r.add<kameraacisi>("kameraacisi");
     r.add<MenuCamera>("MenuCamera");
+    r.add<SkidMarks>("SkidMarks");
+    r.add<CharacterControl>("CharacterControl");
+    r.add<kabin>("kabin");
+    r.add<MirrorReflection>("MirrorReflection");
 }
 
 } // namespace hb

@@ -317,11 +317,11 @@ def settle(game, seconds):
     game.frames(int(round(seconds / DT)))
 
 
-def header(n, extra=()):
+def header(n, extra=(), scene="levels"):
     return ["# Level %d: driven by tools/levelgen/autodrive.py through the game's physics." % n,
             "data replay_level%d.db" % n, "prefs erase", "seed 1",
             "prefs set int TruckLevelID %d" % n, "prefs set int TruckLevelNum %d" % (n + 1),
-            "prefs set int TruckID 0", *extra, "scene levels"]
+            "prefs set int TruckID 0", *extra, "scene " + scene]
 
 
 def write_script(path, game, tail):
@@ -443,7 +443,6 @@ def route8(lv, game):
     return RIGID, [Leg(smooth(polyline(a, (a[0], -4), (0, -15), e)), reverse=True, speed=3, lookahead=5)]
 
 
-
 def road_route(lv, game):
     """Straight up the road, through the station and the toll gate, easing over into the bay."""
     s, b = lv.spawn_pose, bay_pose(lv)
@@ -457,10 +456,74 @@ for _n in (9, 10, 11, 12):
     ROUTES[_n] = road_route
 
 
-def drive_yard(n, head, tail, path, log=print):
+def build_level(n):
+    if n in KIND_LEVELS:
+        return KIND_LEVELS[n][1]()
+    return levels.LEVELS[n]()
+
+
+# --- the route and cargo levels -------------------------------------------------------------
+
+import cargo  # noqa: E402
+import routes  # noqa: E402
+
+# Level number: (scene, builder).
+KIND_LEVELS = {}
+for _i, _b in enumerate(routes.ROUTES):
+    KIND_LEVELS[routes.FIRST_ROUTE + _i] = ("routes", _b)
+for _i, _b in enumerate(cargo.CARGO):
+    KIND_LEVELS[cargo.FIRST_CARGO + _i] = ("cargo", _b)
+
+
+@route(routes.FIRST_ROUTE)
+def route_depot(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    return RIGID, [Leg(line(axle_at(s, -1.9), axle_at(b, -1.9)), speed=7)]
+
+
+@route(routes.FIRST_ROUTE + 1)
+def route_dogleg(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    return RIGID, [Leg(smooth(polyline(a, (0, 62), (24, 118), e)), speed=6)]
+
+
+@route(routes.FIRST_ROUTE + 2)
+def route_slalom(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    pts = polyline(a, (-5, 45), (5, 90), (-5, 135), (5, 175), (-5, 212), (0, 228), (0, 236), e)
+    return RIGID, [Leg(smooth(pts), speed=6)]
+
+
+def bunker_stop(lv):
+    """The rear axle where the truck stands in the bunker, nose near the back wall."""
+    x, z = lv.bunker_pose
+    return x, z + 1.5 - 1.9
+
+
+@route(cargo.FIRST_CARGO)
+def cargo_run(lv, game):
+    a = axle_at(lv.spawn_pose, -1.9)
+    return RIGID, [Leg(line(a, bunker_stop(lv)), speed=4, final_speed=1.0)]
+
+
+@route(cargo.FIRST_CARGO + 1)
+def cargo_bend(lv, game):
+    a, e = axle_at(lv.spawn_pose, -1.9), bunker_stop(lv)
+    return RIGID, [Leg(smooth(polyline(a, (0, 60), (40, 72), e)), speed=3.5, final_speed=1.0)]
+
+
+@route(cargo.FIRST_CARGO + 2)
+def cargo_clock(lv, game):
+    a = axle_at(lv.spawn_pose, -1.9)
+    return RIGID, [Leg(line(a, bunker_stop(lv)), speed=4.5, final_speed=1.0)]
+
+
+def drive_yard(n, head, tail, path, log=print, done_when="prefs get TotalPassed", done_answer="TotalPassed=1"):
     """Drives yard n after the lines `head` (which end in the yard's first frame) and
     writes head, inputs and `tail` to path. Returns the game time of the completion."""
-    lv = levels.LEVELS[n]()
+    lv = build_level(n)
     game = Game(head)
     game.frames(60)  # the engine starts and the truck settles on its springs
     truck, legs = ROUTES[n](lv, game)
@@ -472,7 +535,7 @@ def drive_yard(n, head, tail, path, log=print):
     # When the judge completed the level (the time limits are set from this).
     done = None
     for _ in range(200):
-        if game.ask("prefs get TotalPassed") == "TotalPassed=1":
+        if game.ask(done_when) == done_answer:
             done = game.time
             break
         game.frames(6)
@@ -486,9 +549,23 @@ def drive_yard(n, head, tail, path, log=print):
 
 
 def replay(n):
+    if n in KIND_LEVELS and KIND_LEVELS[n][0] == "cargo":
+        need = KIND_LEVELS[n][1]().need
+        tail = ["# the rocks are in: the finish menu, and the clock can no longer fail the level", "run 1",
+                "expect type:kargo kargo.sayi %d" % need, "expect-shown #finish true", "run 60",
+                "expect-shown #failed false"]
+        return drive_yard(n, header(n, scene="cargo"), tail,
+                          os.path.join(ROOT, "assets", "replays", "level%d.hbs" % n),
+                          done_when="shown #finish", done_answer="true")
     tail = ["# the four seconds in the bay, and the finish menu", "run 5", "expect-shown #finish true",
             "expect-pref TotalPassed 1", "expect-pref Star%d 3" % n]
-    return drive_yard(n, header(n), tail, os.path.join(ROOT, "assets", "replays", "level%d.hbs" % n))
+    scene = KIND_LEVELS[n][0] if n in KIND_LEVELS else "levels"
+    if scene == "routes":
+        # Every gate of the route was driven through, the last ones in the trailer area.
+        gates = KIND_LEVELS[n][1]().gate_count
+        tail.insert(1, "expect type:CheckpointManager CheckpointManager.currentCheckpoint %d" % gates)
+        tail.insert(1, "expect type:CameraSwitcher CameraSwitcher.index 3")
+    return drive_yard(n, header(n, scene=scene), tail, os.path.join(ROOT, "assets", "replays", "level%d.hbs" % n))
 
 
 def scenario(name):

@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hud import BLUE, CARD, CHIP, GREEN, GREY, INK, ORANGE, RED, SHADE, button, label, panel  # noqa: E402
 from menus_ui import hide, scheme_buttons, scheme_menu_comp, settings_screens, show  # noqa: E402
 from scene_json import call, comp, obj, renderer, write  # noqa: E402
+from cargo import FIRST_CARGO  # noqa: E402
+from routes import FIRST_ROUTE  # noqa: E402
 
 M = "menuActions"
 PURPLE = [0.5, 0.3, 0.78, 0.96]
@@ -84,13 +86,32 @@ def rate_panel():
                  ])
 
 
+def level_kinds():
+    """Under the yards: the checkpoint routes and the cargo runs, three of each."""
+    out = []
+    for row, (kind, title, entry, first, colour) in enumerate((
+            ("Routes", "ROUTES", "routeEntry", FIRST_ROUTE, ORANGE),
+            ("Cargo", "CARGO", "cargoEntry", FIRST_CARGO, PURPLE))):
+        x0 = -560 + 640 * row
+        out.append(label(kind + "Title", title, (0.5, 1), (200, 60), font=38, bold=True, pos=(x0 + 100, -70),
+                         pivot=(0.5, 0.5)))
+        for i in range(3):
+            out.append(button("%s%d" % (kind, i + 1), (0.5, 1), (100, 90), colour, pos=(x0 + 250 + 115 * i, -70),
+                              pivot=(0.5, 0.5), caption=str(i + 1), font=44, id="%s%d" % (kind.lower(), i + 1),
+                              click=[c(entry, "openLevel", first + i, "LevelEntry")]))
+    return out
+
+
 def levels():
     return obj("Levels", id="levels", active=False, comps=[
         comp("Panel", anchor=[0.5, 0.56], size=[1280, 900], color=[0.08, 0.1, 0.14, 0.82]),
         comp("LevelSelector", levelScene="levels", levelCount=13, buttonPrefab="level_button", columns=5,
              firstCell=[-520, -200], cellStep=[260, 215]),
+        comp("LevelEntry", id="routeEntry", levelScene="routes", level=FIRST_ROUTE),
+        comp("LevelEntry", id="cargoEntry", levelScene="cargo", level=FIRST_CARGO),
     ], children=[
         label("Heading", "CHOOSE A YARD", (0.5, 0), (900, 70), font=52, bold=True, pos=(0, 60)),
+        *level_kinds(),
         button("Back", (0, 1), (240, 100), [0.3, 0.33, 0.4, 0.96], pos=(30, -30), pivot=(0, 1), caption="BACK",
                click=[hide("", "/Canvas/Levels"), show("", "/Canvas/Main")], id="back"),
     ])

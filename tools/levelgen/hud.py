@@ -6,7 +6,7 @@ Every level root's judge points at these same objects (only one judge is ever aw
 Positions are in the 1920 x 1080 reference canvas.
 """
 
-from scene_json import call, comp, obj
+from scene_json import call, comp, obj, renderer
 
 INK = [0.12, 0.14, 0.18, 1]
 CARD = [0.98, 0.98, 0.97, 0.97]
@@ -296,10 +296,49 @@ def help_panel():
                  children=kids)
 
 
+def rear_view():
+    """The rear-view display (what the truck's rear camera sees) and its on and off
+    buttons; it starts closed."""
+    display = obj("RearViewDisplay", tag="dikiz", id="rearView", active=False, comps=[
+        comp("CameraImage", cameraName="RearView", anchor=[1, 0], pivot=[1, 0], position=[-28, 250],
+             size=[480, 270], color=[0.08, 0.1, 0.14, 0.9])])
+    return obj("RearViewButtons", comps=[comp("dikiz", id="dikiz", respawns="rearView")], children=[
+        button("RearOn", (1, 0), (150, 80), BLUE, pos=(-190, 150), pivot=(1, 0), caption="REAR", font=30,
+               click=[call("dikiz", "ac", component="dikiz")], id="rearOn"),
+        button("RearOff", (1, 0), (150, 80), GREY, pos=(-28, 150), pivot=(1, 0), caption="OFF", font=30,
+               click=[call("dikiz", "kapat", component="dikiz")], id="rearOff"),
+        display,
+    ])
+
+
+def on_foot_buttons():
+    """Out of the cab and back in (the F key does the same)."""
+    return obj("OnFoot", children=[
+        # In the top bar, between the yard's title and the clock.
+        button("Walk", (1, 0), (104, 110), GREEN, pos=(-640, 28), pivot=(1, 0), caption="OUT", font=34,
+               click=[call(RIG, "in", component="kabin")], id="walkButton"),
+        button("Drive", (1, 0), (104, 110), ORANGE, pos=(-640, 28), pivot=(1, 0), caption="IN", font=40,
+               click=[call(RIG, "bin", component="kabin")], id="driveButton"),
+    ])
+
+
+def driver():
+    """The driver on foot: a capsule that walks, with the eyes' camera drawn over the
+    yard's cameras while the driver is out."""
+    return obj("Driver", id="driver", active=False, comps=[
+        comp("CharacterMover", radius=0.3, height=1.8),
+        comp("CharacterControl", speed=4, sensitivity=100),
+    ], children=[
+        obj("Camera", tag="MainCamera", pos=[0, 0.7, 0], comps=[comp("Camera", fieldOfView=62, nearClipPlane=0.1,
+                                                                       farClipPlane=600, depth=10)]),
+        obj("Body", scale=[0.5, 0.8, 0.4], comps=[renderer("capsule", "TruckPaint3")]),
+    ])
+
+
 def hud(switchers):
     return obj("Hud", comps=[comp("Widget", anchor=[0, 0], pivot=[0, 0], size=[1920, 1080], color=[0, 0, 0, 0]),
                              comp("MenuActions", id="pausemenuActions")],
-               children=top_bar(switchers) + [countdown(), controls(), help_panel(), finish_menu(),
+               children=top_bar(switchers) + [rear_view(), on_foot_buttons(), countdown(), controls(), help_panel(), finish_menu(),
                                                                        failed_menu(), out_of_fuel_menu(),
                                                                        pause_menu(),
                                                                        label("Loading", "", (0.5, 0.9), (600, 80),
@@ -332,6 +371,7 @@ def rig():
         comp("PauseMenu", panel="pausePanel", pauseButton="pauseButton", keyboardHelp="keyboardHelp"),
         comp("DragCamera"),
         comp("SettingsLoader"),
+        comp("kabin", surucu="driver", kontroller="controls", inButon="walkButton", binButon="driveButton"),
     ])
 
 

@@ -15,49 +15,32 @@ sys.dont_write_bytecode = True  # a tool run by hand: leave no caches in the tre
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import cargo  # noqa: E402
 import levels  # noqa: E402
-from company import company_menu  # noqa: E402
-from hud import SUCCESS, adverts, hud, rig  # noqa: E402
+import route_kit  # noqa: E402
+import routes  # noqa: E402
+from level_scene import level_scene  # noqa: E402
 from props import PREFABS  # noqa: E402
-from scene_json import comp, obj, renderer, write  # noqa: E402
+from scene_json import write  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
 def scene():
     yards = [build() for build in levels.LEVELS]
-    roots = [y.root() for y in yards]
-    system = obj("System", comps=[
-        comp("RenderSettings", skybox="SkyDay", pixelLightCount=4, fogStart=160, fogEnd=520),
-        # Shows the root of "TruckLevelID" and hides the others, before any of them wakes.
-        comp("LevelLoader", Levels=[y.id("root") for y in yards]),
-    ])
-    objects = [
-        system,
-        obj("Sun", pos=[0, 0, 0], rot=[52, -38, 0], comps=[
-            comp("Light", lightType="Directional", intensity=1.1, shadows=True, shadowStrength=0.6)]),
-        obj("Ground", tag="Road", comps=[comp("BoxCollider", center=[0, -0.5, 0], size=[1200, 1, 1200])]),
-        obj("Grass", pos=[0, -0.02, 0], scale=[900, 1, 900], comps=[renderer("plane", "Grass", shadows=False)]),
-        obj("Wallet", id="wallet", comps=[
-            comp("AudioSource", playOnAwake=False),
-            comp("T_Money", totalMoneyKey="Coins", totalMoneyText="coinLabel", buyClip="cash", errorClip="click")]),
-        obj("Menus", id=SUCCESS, comps=[comp("Success", LoadingTXT="loading")]),
-        obj("HitSound", id="hitSound", comps=[comp("AudioSource", clip="box", playOnAwake=False)]),
-        obj("CashSound", id="cashSound", comps=[comp("AudioSource", clip="cash", playOnAwake=False)]),
-        obj("TollSound", id="tollSound", comps=[comp("AudioSource", clip="horn1", playOnAwake=False)]),
-        obj("CameraDistance", id="distance", comps=[comp("kameraacisi", deger=16)]),
-        rig(),
-        adverts(),
-        hud([y.id("switcher") for y in yards]),
-        company_menu(),
-    ] + roots
-    return {"objects": objects}
+    return level_scene(yards, [y.id("root") for y in yards])
 
 
 def main():
     for name, build in PREFABS.items():
         write(os.path.join(ROOT, "assets", "prefabs", name + ".json"), build())
     write(os.path.join(ROOT, "assets", "scenes", "levels.json"), scene())
+    extra = dict((n, b()) for n, b in route_kit.PREFABS.items())
+    extra.update(cargo.prefabs(ROOT))
+    for name, doc in extra.items():
+        write(os.path.join(ROOT, "assets", "prefabs", name + ".json"), doc)
+    write(os.path.join(ROOT, "assets", "scenes", "routes.json"), routes.scene())
+    write(os.path.join(ROOT, "assets", "scenes", "cargo.json"), cargo.scene())
     print("wrote assets/scenes/levels.json (%d levels) and %d prefabs" % (len(levels.LEVELS), len(PREFABS)))
 
 

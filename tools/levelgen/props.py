@@ -7,6 +7,7 @@ bollards 0.3 thick). Props that the truck can hit carry a collision counter, so 
 costs the player a star.
 """
 
+import route_kit
 import truck_parts as parts
 from scene_json import box_collider, comp, obj, renderer, vec
 
@@ -97,6 +98,7 @@ def rigid_truck(name, car_id, paint, box_material, box_height, tuning, tune_over
         box("Guard", [0, 0.62, -3.85], [2.3, 0.14, 0.12], "Metal"),
     ]
     kids += cab(4.0, 0.95, 2.5, 1.9, 2.0, paint)
+    kids += route_kit.extras(wheels, 1.2 + box_height, [0, 1.2 + box_height + 0.3, -4.1])
     more, comps = garage_kit(car_id, paint, wheels, tuning,
                              exhaust=(1.35, 1.6, 2.2), guard=(0.75, 4.22, 2.4), horn=(3.09, 3.3),
                              sticker=(1.25, box_y - 0.3, -0.95, 5.4), plate_at=(-3.94, 1.45),
@@ -130,6 +132,7 @@ def tractor(name, car_id, paint, cab_height, tuning, tune_over=None):
             comps=[box_collider([0.4, 0.3, 0.3], trigger=True)]),
     ]
     kids += cab(3.1, 0.8, 2.5, cab_height, 2.2, paint)
+    kids += route_kit.extras(wheels, top, [0, top + 0.4, 0.7])
     more, comps = garage_kit(car_id, paint, wheels, tuning,
                              exhaust=(1.05, top - 0.9, 0.78), guard=(0.6, 3.32, 2.4), horn=(top + 0.5, 2.1),
                              sticker=(1.25, 1.4, 2.0, 1.8), plate_at=(-3.1, 0.45),

@@ -273,6 +273,8 @@ void Input::setGamepadAxis(SDL_GameControllerAxis axis, float value) {
 
 void Input::loseFocus() {
     push({.kind = InputEvent::Kind::ReleaseAll});
+    // A locked cursor would stay captured by a window the player has left.
+    setCursorLocked(false);
 }
 
 void Input::setScreenSize(int width, int height) {

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/missing_refs.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
+
+namespace hb {
+
+class Collider;
+
+// The trailer area: while the truck is in this volume the scene's camera switcher holds a
+// fixed camera and the player cannot change it. The first entry also reveals the route
+// of checkpoints and removes the guidance arrow for good.
+class TrailerCamera : public Component {
+  private:
+    Ref<CameraSwitcher> manager;
+
+  public:
+    int cameraIndex = 0;
+    Ref<GameObject> helpArrow;
+    Ref<GameObject> checkPoints;
+
+    static void describe(Schema<TrailerCamera>& s);
+
+    void start() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+    bool truckInside() const { return inside_ > 0; }
+    CameraSwitcher* switcher() const { return manager.get(); }
+
+  private:
+    static bool fromTruck(Collider& other);
+    // The truck brings several colliders; it is in the area while any of them is.
+    int inside_ = 0;
+    MissingRefs missing_;
+};
+
+} // namespace hb

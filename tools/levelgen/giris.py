@@ -104,7 +104,7 @@ def level_kinds():
 
 def levels():
     return obj("Levels", id="levels", active=False, comps=[
-        comp("Panel", anchor=[0.5, 0.56], size=[1280, 900], color=[0.08, 0.1, 0.14, 0.82]),
+        comp("Panel", anchor=[0.5, 0.5], size=[1920, 1080], color=[0.08, 0.1, 0.14, 0.97]),
         comp("LevelSelector", levelScene="levels", levelCount=13, buttonPrefab="level_button", columns=5,
              firstCell=[-520, -200], cellStep=[260, 215]),
         comp("LevelEntry", id="routeEntry", levelScene="routes", level=FIRST_ROUTE),

@@ -14,7 +14,7 @@ from routes import kind_scene
 from scene_json import box_collider, comp, obj, renderer
 from yard import RIGID, Level
 
-FIRST_CARGO = 16
+FIRST_CARGO = 22
 
 # The bed: the chassis' top is at 1.2 m; low boards round it so that a rough driver
 # loses rocks over them.

@@ -9,9 +9,9 @@ from level_scene import level_scene
 from scene_json import box_collider, comp, obj, renderer
 from yard import Level
 
-# The route levels continue the player's level numbers after the yards (0 to 12 in
+# The route levels continue the player's level numbers after the yards (0 to 18 in
 # levels.json), so that their stars and best times are their own.
-FIRST_ROUTE = 13
+FIRST_ROUTE = 19
 
 
 def gate(name, x, z, yaw=0, width=9.0, id=None):

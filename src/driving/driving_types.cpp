@@ -1,10 +1,14 @@
 #include "driving/driving_types.hpp"
 
+#include "driving/BayPointer.hpp"
 #include "driving/CameraMove.hpp"
 #include "driving/DesktopControls.hpp"
 #include "driving/DragCamera.hpp"
 #include "driving/InputSystem.hpp"
 #include "driving/MenuCamera.hpp"
+#include "driving/ReverseBeeper.hpp"
+#include "driving/ReverseGuideLines.hpp"
+#include "driving/TrailerAngleGauge.hpp"
 #include "driving/kameraacisi.hpp"
 
 namespace hb {
@@ -16,6 +20,10 @@ void registerDrivingTypes(TypeRegistry& r) {
     r.add<DragCamera>("DragCamera");
     r.add<kameraacisi>("kameraacisi");
     r.add<MenuCamera>("MenuCamera");
+    r.add<ReverseGuideLines>("ReverseGuideLines");
+    r.add<TrailerAngleGauge>("TrailerAngleGauge");
+    r.add<ReverseBeeper>("ReverseBeeper");
+    r.add<BayPointer>("BayPointer");
 }
 
 } // namespace hb

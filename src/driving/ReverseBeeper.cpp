@@ -16,7 +16,7 @@ void ReverseBeeper::describe(Schema<ReverseBeeper>& s) {
 
 void ReverseBeeper::update() {
     if (!vehicle)
-        vehicle = Ref<VehicleController>(gameObject().scene().findObjectOfType<VehicleController>());
+        vehicle = Ref<VehicleController>(VehicleController::current());
     if (!source)
         source = Ref<AudioSource>(gameObject().getComponent<AudioSource>());
     const VehicleController* v = vehicle.get();

@@ -78,7 +78,7 @@ void ReverseGuideLines::describe(Schema<ReverseGuideLines>& s) {
 
 VehicleController* ReverseGuideLines::findVehicle() {
     if (!vehicle)
-        vehicle = Ref<VehicleController>(gameObject().scene().findObjectOfType<VehicleController>());
+        vehicle = Ref<VehicleController>(VehicleController::current());
     return vehicle.get();
 }
 

@@ -34,7 +34,7 @@ void TrailerAngleGauge::describe(Schema<TrailerAngleGauge>& s) {
 
 void TrailerAngleGauge::lateUpdate() {
     if (!vehicle)
-        vehicle = Ref<VehicleController>(gameObject().scene().findObjectOfType<VehicleController>());
+        vehicle = Ref<VehicleController>(VehicleController::current());
     VehicleController* v = vehicle.get();
     const Trailer* t = v ? v->trailer() : nullptr;
     show(gauge, t != nullptr);

@@ -1,6 +1,7 @@
 #include "level/register_level_types.hpp"
 
 #include "core/T_Money.hpp"
+#include "level/FinishClock.hpp"
 #include "level/ParkingManager.hpp"
 #include "level/Success.hpp"
 #include "level/TriggerFrontBack.hpp"
@@ -13,6 +14,7 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<ParkingManager>("ParkingManager");
     registry.add<TriggerFrontBack>("TriggerFrontBack");
     registry.add<Success>("Success");
+    registry.add<FinishClock>("FinishClock");
 }
 
 } // namespace hb

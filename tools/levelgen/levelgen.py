@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import levels  # noqa: E402
 from company import company_menu  # noqa: E402
-from hud import SUCCESS, hud, rig  # noqa: E402
+from hud import SUCCESS, hud, reversing_world, rig  # noqa: E402
 from props import PREFABS  # noqa: E402
 from scene_json import comp, obj, renderer, write  # noqa: E402
 
@@ -47,7 +47,7 @@ def scene():
         rig(),
         hud([y.id("switcher") for y in yards]),
         company_menu(),
-    ] + roots
+    ] + reversing_world() + roots
     return {"objects": objects}
 
 

@@ -4,6 +4,7 @@
 #include "driving/CameraMove.hpp"
 #include "driving/DesktopControls.hpp"
 #include "driving/DragCamera.hpp"
+#include "driving/FirstYardHint.hpp"
 #include "driving/InputSystem.hpp"
 #include "driving/MenuCamera.hpp"
 #include "driving/ReverseBeeper.hpp"
@@ -24,6 +25,7 @@ void registerDrivingTypes(TypeRegistry& r) {
     r.add<TrailerAngleGauge>("TrailerAngleGauge");
     r.add<ReverseBeeper>("ReverseBeeper");
     r.add<BayPointer>("BayPointer");
+    r.add<FirstYardHint>("FirstYardHint");
 }
 
 } // namespace hb

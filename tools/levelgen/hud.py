@@ -320,6 +320,20 @@ def reversing_aids():
     return [gauge, arrow]
 
 
+def first_yard_hint():
+    """The first yard's lesson card: the goal and the controls, until it is once finished."""
+    return panel("FirstHint", (0.5, 1), (980, 210), [0.08, 0.1, 0.14, 0.78], pos=(0, -40), pivot=(0.5, 1), radius=36,
+                 id="firstHint", active=False, layer=5, children=[
+                     label("Goal", "Drive into the yellow bay and stop inside its lines.", (0.5, 0), (940, 50),
+                           font=36, bold=True, pos=(0, 22), pivot=(0.5, 0), color=GOLD),
+                     label("Keys", "KEYS:  W / S  drive and reverse    A / D  steer    SPACE  brake", (0.5, 0),
+                           (940, 44), font=30, pos=(0, 88), pivot=(0.5, 0)),
+                     label("Touch", "or turn the wheel on the left and press the pedals on the right", (0.5, 0),
+                           (940, 44), font=28, pos=(0, 142), pivot=(0.5, 0), id="firstHintTouch",
+                           color=[0.85, 0.88, 0.95, 1]),
+                 ])
+
+
 def reversing_world():
     """The guide lines on the ground behind the truck and the reverse beeper."""
     return [
@@ -338,7 +352,7 @@ def hud(switchers):
                              comp("MenuActions", id="pausemenuActions"),
                              comp("FinishClock", card="finishCard", currentCaption="currentCaption",
                                   current="current", bestCaption="bestCaption", best="best")],
-               children=top_bar(switchers) + reversing_aids() + [countdown(), controls(), help_panel(), finish_menu(),
+               children=top_bar(switchers) + reversing_aids() + [first_yard_hint(), countdown(), controls(), help_panel(), finish_menu(),
                                                                        failed_menu(), pause_menu(),
                                                                        label("Loading", "", (0.5, 0.9), (600, 80),
                                                                              font=48, bold=True, id="loading",
@@ -373,4 +387,5 @@ def rig():
         comp("TrailerAngleGauge", gauge="trailerGauge", marker="trailerMarker", angleText="trailerAngle",
              warning="jackknife", warnAngle=50),
         comp("BayPointer", arrow="bayArrow", distanceText="bayDistance"),
+        comp("FirstYardHint", level=0, hint="firstHint", touchLine="firstHintTouch"),
     ])

@@ -5,6 +5,7 @@
 #include "driving/DesktopControls.hpp"
 #include "driving/DragCamera.hpp"
 #include "driving/FirstYardHint.hpp"
+#include "driving/HitchNotice.hpp"
 #include "driving/InputSystem.hpp"
 #include "driving/MenuCamera.hpp"
 #include "driving/ReverseBeeper.hpp"
@@ -26,6 +27,7 @@ void registerDrivingTypes(TypeRegistry& r) {
     r.add<ReverseBeeper>("ReverseBeeper");
     r.add<BayPointer>("BayPointer");
     r.add<FirstYardHint>("FirstYardHint");
+    r.add<HitchNotice>("HitchNotice");
 }
 
 } // namespace hb

@@ -184,12 +184,19 @@ def controls():
         button("HandBrake", (1, 1), (140, 140), [1, 1, 1, 0.92], pos=(-40, -350), pivot=(1, 1), sprite="handbrake",
                id="handBrakeButton", down=[inp("Brake")], up=[inp("Brake")]),
         reverse,
-        button("Horn", (0, 0.5), (120, 120), GOLD, pos=(40, 20), pivot=(0, 0.5), sprite="horn", id="hornButton",
-               click=[call(RIG, "play", component="Horn")]),
+        # The word under the icon: on its own the horn's trumpet reads as a loudspeaker.
+        _with_caption(button("Horn", (0, 0.5), (120, 120), GOLD, pos=(40, 20), pivot=(0, 0.5), sprite="horn",
+                             id="hornButton", click=[call(RIG, "play", component="Horn")]), "HORN"),
         # Stuck against a wall or on its side: back to the yard's start, at rest.
         button("Recover", (0, 0.5), (120, 120), BLUE, pos=(40, -130), pivot=(0, 0.5), sprite="retry",
                click=[call(RIG, "deneme", component="Teleporter")]),
     ])
+
+
+def _with_caption(button_obj, text):
+    button_obj["children"] = (button_obj.get("children") or []) + [
+        label("Word", text, (0.5, 1), (120, 34), font=24, bold=True, pos=(0, 4), pivot=(0.5, 0), color=[1, 1, 1, 0.95])]
+    return button_obj
 
 
 def stars_row(prefix, count, color, y, active=None, id=None, sprite="star"):
@@ -317,7 +324,10 @@ def reversing_aids():
     arrow = obj("BayArrow", id="bayArrow", active=False, comps=[
         comp("Image", sprite="arrow_right", anchor=[0.5, 0.5], size=[120, 120], color=GOLD)], children=[
         label("Distance", "", (0.5, 0.5), (160, 44), font=30, bold=True, id="bayDistance")])
-    return [gauge, arrow]
+    notice = panel("HitchNotice", (0.5, 0), (1000, 76), [0.1, 0.45, 0.85, 0.92], pos=(0, 160), pivot=(0.5, 0),
+                   radius=38, id="hitchNotice", active=False, children=[
+                       label("Text", "", (0.5, 0.5), (980, 66), font=32, bold=True, id="hitchText")])
+    return [gauge, arrow, notice]
 
 
 def first_yard_hint():
@@ -388,4 +398,5 @@ def rig():
              warning="jackknife", warnAngle=50),
         comp("BayPointer", arrow="bayArrow", distanceText="bayDistance"),
         comp("FirstYardHint", level=0, hint="firstHint", touchLine="firstHintTouch"),
+        comp("HitchNotice", panel="hitchNotice", text="hitchText"),
     ])

@@ -5,6 +5,7 @@
 #include "level/ParkingManager.hpp"
 #include "level/Success.hpp"
 #include "level/TriggerFrontBack.hpp"
+#include "level/YardLighting.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace hb {
@@ -15,6 +16,7 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<TriggerFrontBack>("TriggerFrontBack");
     registry.add<Success>("Success");
     registry.add<FinishClock>("FinishClock");
+    registry.add<YardLighting>("YardLighting");
 }
 
 } // namespace hb

@@ -443,6 +443,54 @@ def route8(lv, game):
     return RIGID, [Leg(smooth(polyline(a, (a[0], -4), (0, -15), e)), reverse=True, speed=3, lookahead=5)]
 
 
+@route(9)
+def route9(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    hx, hz = heading(b[2])
+    pre = (e[0] - hx * 12, e[1] - hz * 12)
+    return RIGID, [Leg(smooth(polyline(a, (a[0], 8), pre, e)), speed=5)]
+
+
+@route(10)
+def route10(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    return RIGID, [Leg(smooth(polyline(a, (a[0], 1), (e[0], -6), e)), reverse=True, speed=2.0, lookahead=4.5)]
+
+
+@route(11)
+def route11(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    pts = polyline(a, (0, 31)) + arc((9, 31), 9, -90, 0)[1:] + polyline((9, 40), e)[1:]
+    return RIGID, [Leg(pts, speed=4, lookahead=5)]
+
+
+@route(12)
+def route12(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    return RIGID, [Leg(smooth(polyline(a, (0, -5), (e[0], -17), e)), reverse=True, speed=2.5, lookahead=5)]
+
+
+@route(13)
+def route13(lv, game):
+    b = bay_pose(lv)
+    hx, hz = heading(b[2])
+    e = (b[0] - hx * 5.85, b[1] - hz * 5.85)
+    pts = smooth(polyline((0, -12.9), (0, -18)) + arc((-22, -18), 22, 90, 180)[1:] + polyline((-22, -40), e)[1:])
+    return TRACTOR, [hitch_leg(lv), Leg(pts, reverse=True, speed=2.0, lookahead=8, trailer=True)]
+
+
+@route(14)
+def route14(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    pts = smooth(polyline(a, (0, 6), (-1.5, 14), (0, 20), (1.5, 26), (0, 32), (-1.5, 38), (0, 44), e))
+    return RIGID, [Leg(pts, speed=6, lookahead=6)]
+
+
 def drive_yard(n, head, tail, path, log=print):
     """Drives yard n after the lines `head` (which end in the yard's first frame) and
     writes head, inputs and `tail` to path. Returns the game time of the completion."""

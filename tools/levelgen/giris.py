@@ -86,9 +86,9 @@ def rate_panel():
 
 def levels():
     return obj("Levels", id="levels", active=False, comps=[
-        comp("Panel", anchor=[0.5, 0.58], size=[1280, 700], color=[0.08, 0.1, 0.14, 0.82]),
-        comp("LevelSelector", levelScene="levels", levelCount=9, buttonPrefab="level_button", columns=5,
-             firstCell=[-520, -110], cellStep=[260, 230]),
+        comp("Panel", anchor=[0.5, 0.58], size=[1280, 800], color=[0.08, 0.1, 0.14, 0.82]),
+        comp("LevelSelector", levelScene="levels", levelCount=15, buttonPrefab="level_button", columns=5,
+             firstCell=[-520, -170], cellStep=[260, 205]),
     ], children=[
         label("Heading", "CHOOSE A YARD", (0.5, 0), (900, 70), font=52, bold=True, pos=(0, 60)),
         button("Back", (0, 1), (240, 100), [0.3, 0.33, 0.4, 0.96], pos=(30, -30), pivot=(0, 1), caption="BACK",

@@ -318,7 +318,7 @@ def reversing_aids():
                   ] + bar + [
                       panel("Warning", (0.5, 0), (420, 70), RED, pos=(0, 140), pivot=(0.5, 0), radius=30,
                             id="jackknife", active=False, children=[
-                                label("Text", "JACK-KNIFE! STEER THE OTHER WAY", (0.5, 0.5), (400, 60), font=26,
+                                label("Text", "JACK-KNIFE! STEER THE OTHER WAY", (0.5, 0.5), (400, 60), font=22,
                                       bold=True)]),
                   ])
     arrow = obj("BayArrow", id="bayArrow", active=False, comps=[

@@ -16,7 +16,7 @@ class FirstYardHint : public Component {
     int level = 0;                  // the yard it teaches
     Ref<GameObject> hint;           // the card
     Ref<GameObject> touchLine;      // the line about the on-screen controls
-    float showAfterMoving = 8.0f;   // seconds
+    float showAfterMoving = 5.0f;   // seconds
     float moveDistance = 2.0f;      // metres from the spawn that count as moving off
 
     static void describe(Schema<FirstYardHint>& s);

@@ -1,5 +1,6 @@
 #include "driving/driving_types.hpp"
 
+#include "driving/BayHint.hpp"
 #include "driving/BayPointer.hpp"
 #include "driving/CameraMove.hpp"
 #include "driving/DesktopControls.hpp"
@@ -28,6 +29,7 @@ void registerDrivingTypes(TypeRegistry& r) {
     r.add<BayPointer>("BayPointer");
     r.add<FirstYardHint>("FirstYardHint");
     r.add<HitchNotice>("HitchNotice");
+    r.add<BayHint>("BayHint");
 }
 
 } // namespace hb

@@ -327,7 +327,10 @@ def reversing_aids():
     notice = panel("HitchNotice", (0.5, 0), (1000, 76), [0.1, 0.45, 0.85, 0.92], pos=(0, 160), pivot=(0.5, 0),
                    radius=38, id="hitchNotice", active=False, children=[
                        label("Text", "", (0.5, 0.5), (980, 66), font=32, bold=True, id="hitchText")])
-    return [gauge, arrow, notice]
+    bay_hint = panel("BayHint", (0.5, 0), (760, 76), [0.9, 0.55, 0.1, 0.94], pos=(0, 250), pivot=(0.5, 0),
+                     radius=38, id="bayHint", active=False, children=[
+                         label("Text", "", (0.5, 0.5), (740, 66), font=32, bold=True, id="bayHintText")])
+    return [gauge, arrow, notice, bay_hint]
 
 
 def first_yard_hint():
@@ -399,4 +402,5 @@ def rig():
         comp("BayPointer", arrow="bayArrow", distanceText="bayDistance"),
         comp("FirstYardHint", level=0, hint="firstHint", touchLine="firstHintTouch"),
         comp("HitchNotice", panel="hitchNotice", text="hitchText"),
+        comp("BayHint", panel="bayHint", text="bayHintText"),
     ])

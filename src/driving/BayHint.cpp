@@ -11,7 +11,11 @@
 namespace hb {
 
 void BayHint::describe(Schema<BayHint>& s) {
-    s.field("panel", &BayHint::panel).field("text", &BayHint::text).field("delay", &BayHint::delay);
+    s.field("panel", &BayHint::panel)
+        .field("text", &BayHint::text)
+        .field("frontBadge", &BayHint::frontBadge)
+        .field("backBadge", &BayHint::backBadge)
+        .field("delay", &BayHint::delay);
 }
 
 void BayHint::show(const char* message) {
@@ -29,6 +33,12 @@ void BayHint::update() {
     const bool front = judge && judge->t0 && judge->t1;
     const bool back = judge && judge->t2 && judge->t3;
     const bool partly = judge && (judge->tFront || judge->tBack) && !(front && back);
+    const bool anyContact = judge && (judge->tFront || judge->tBack || judge->t0 || judge->t1 ||
+                                      judge->t2 || judge->t3);
+    if (judge && !anyContact)
+        for (Ref<GameObject>* badge : {&frontBadge, &backBadge})
+            if (GameObject* b = badge->get(); b && b->activeSelf())
+                b->setActive(false);
     if (!partly || !bay || !v) {
         partlySince_ = -1.0;
         show(nullptr);

@@ -152,8 +152,9 @@ def hints():
         return panel(name, (0.5, 1), (230, 64), [0.16, 0.62, 0.3, 0.9], pos=(x, -40), pivot=(0.5, 1), radius=32,
                      id=id_, active=False, children=[label("Text", text, (0.5, 0.5), (220, 56), font=32, bold=True)])
 
-    return [hint("FrontHint", "frontHint", "FRONT END IS IN THE BAY", -214),
-            hint("BackHint", "backHint", "BACK END IS IN THE BAY", -134),
+    # The volumes see any part of the truck, so the hints name the bay's end, not the truck's.
+    return [hint("FrontHint", "frontHint", "AT THE BAY'S FRONT LINE", -214),
+            hint("BackHint", "backHint", "AT THE BAY'S BACK LINE", -134),
             done("FrontDone", "frontDone", "FRONT OK", -130),
             done("BackDone", "backDone", "BACK OK", 130)]
 
@@ -402,5 +403,5 @@ def rig():
         comp("BayPointer", arrow="bayArrow", distanceText="bayDistance"),
         comp("FirstYardHint", level=0, hint="firstHint", touchLine="firstHintTouch"),
         comp("HitchNotice", panel="hitchNotice", text="hitchText"),
-        comp("BayHint", panel="bayHint", text="bayHintText"),
+        comp("BayHint", panel="bayHint", text="bayHintText", frontBadge="frontDone", backBadge="backDone"),
     ])

@@ -317,8 +317,8 @@ def level13():
 
 def level14():
     lv = Level(14, "RUSH HOUR", "Weave through the cones and park. The clock is tight.")
-    # The replay parks it 16 s in: a clock not quite twice that.
-    lv.set_judge(1200, minutes=0, seconds=30)
+    # The replay parks it 16 s in; played by hand it takes about 25 s: 35 s is tight.
+    lv.set_judge(1200, minutes=0, seconds=35)
     lv.spawn(0, 0, 0)
     lv.asphalt(-14, -10, 14, 70)
     for k, z in enumerate((14, 26, 38)):

@@ -349,11 +349,12 @@ def first_yard_hint():
 
 
 def reversing_world():
-    """The guide lines on the ground behind the truck and the reverse beeper."""
+    """The guide lines on the ground behind the truck (blue, apart from the yellow bay marking)
+    and the reverse beeper."""
     return [
         obj("ReverseGuide", comps=[comp("ReverseGuideLines", lines="guideLines")], children=[
             obj("Lines", id="guideLines", active=False, comps=[
-                comp("MeshRenderer", material="Unlit", color=[1.0, 0.84, 0.12, 1], castShadows=False,
+                comp("MeshRenderer", material="Unlit", color=[0.2, 0.85, 1.0, 1], castShadows=False,
                      receiveShadows=False)])]),
         obj("ReverseBeeper", comps=[comp("AudioSource", clip="reverse_beeper", loop=True, playOnAwake=False,
                                          volume=0.5),

@@ -3,6 +3,7 @@
 #include "driving/BayHint.hpp"
 #include "driving/BayPointer.hpp"
 #include "driving/CameraMove.hpp"
+#include "driving/CoinPopup.hpp"
 #include "driving/DesktopControls.hpp"
 #include "driving/DragCamera.hpp"
 #include "driving/FirstYardHint.hpp"
@@ -30,6 +31,7 @@ void registerDrivingTypes(TypeRegistry& r) {
     r.add<FirstYardHint>("FirstYardHint");
     r.add<HitchNotice>("HitchNotice");
     r.add<BayHint>("BayHint");
+    r.add<CoinPopup>("CoinPopup");
 }
 
 } // namespace hb

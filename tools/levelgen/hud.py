@@ -331,7 +331,9 @@ def reversing_aids():
     bay_hint = panel("BayHint", (0.5, 0), (760, 76), [0.9, 0.55, 0.1, 0.94], pos=(0, 250), pivot=(0.5, 0),
                      radius=38, id="bayHint", active=False, children=[
                          label("Text", "", (0.5, 0.5), (740, 66), font=32, bold=True, id="bayHintText")])
-    return [gauge, arrow, notice, bay_hint]
+    popup = label("CoinPopup", "", (1, 0), (260, 60), font=44, bold=True, pos=(-470, 135), pivot=(1, 0), align=2,
+                  id="coinPopup", active=False)
+    return [gauge, arrow, notice, bay_hint, popup]
 
 
 def first_yard_hint():
@@ -404,5 +406,6 @@ def rig():
         comp("BayPointer", arrow="bayArrow", distanceText="bayDistance"),
         comp("FirstYardHint", level=0, hint="firstHint", touchLine="firstHintTouch"),
         comp("HitchNotice", panel="hitchNotice", text="hitchText"),
+        comp("CoinPopup", label="coinPopup"),
         comp("BayHint", panel="bayHint", text="bayHintText", frontBadge="frontDone", backBadge="backDone"),
     ])

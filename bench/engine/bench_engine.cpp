@@ -83,6 +83,39 @@ void BM_FrameOf1000IdleComponents(benchmark::State& state) {
     std::filesystem::remove(tmp);
 }
 
+// Tearing a scene down: objects of one component each, as a quarter roots with three
+// children (a yard of props) or all under one parent (a generated field). Only the
+// teardown is timed; doubling the objects should double the time.
+std::unique_ptr<hb::Scene> buildScene(int objects, bool wide) {
+    auto scene = std::make_unique<hb::Scene>("bench");
+    const hb::TypeInfo& idle = hb::TypeRegistry::instance().of<Idle>();
+    hb::GameObject* field = wide ? scene->createObject("Field") : nullptr;
+    for (int i = 0; i < (wide ? objects - 1 : objects / 4); ++i) {
+        hb::GameObject* g = scene->createObject("Prop", field);
+        g->addComponent(idle);
+        if (!wide)
+            for (int k = 0; k < 3; ++k) scene->createObject("Part", g)->addComponent(idle);
+    }
+    return scene;
+}
+
+void unload(benchmark::State& state, bool wide) {
+    hb::TypeRegistry::instance().add<Idle>("Idle");
+    hb::Engine engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = buildScene(static_cast<int>(state.range(0)), wide);
+        scene->goLive();
+        state.ResumeTiming();
+        scene->shutDown();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+void BM_UnloadRoots(benchmark::State& state) { unload(state, false); }
+void BM_UnloadWide(benchmark::State& state) { unload(state, true); }
+
 class Collect : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -96,6 +129,8 @@ class Collect : public benchmark::ConsoleReporter {
 BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadScene2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOf1000IdleComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnloadRoots)->Arg(80000)->Arg(160000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadWide)->Arg(80000)->Arg(160000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -105,5 +140,11 @@ int main(int argc, char** argv) {
     if (parse > 0 && load > 0)
         std::printf("scene load / JSON parse (2000 objects, load includes the parse): %.2fx (target: within 4x)\n",
                     load / parse);
+    for (const char* kind : {"BM_UnloadRoots", "BM_UnloadWide"}) {
+        const double a = g_ns[std::string(kind) + "/80000/iterations:3"];
+        const double b = g_ns[std::string(kind) + "/160000/iterations:3"];
+        if (a > 0 && b > 0)
+            std::printf("%s: 160000 / 80000 objects: %.2fx (linear: 2x)\n", kind + 3, b / a);
+    }
     return 0;
 }

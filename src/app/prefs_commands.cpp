@@ -10,6 +10,13 @@
 
 namespace hb {
 
+namespace {
+
+// A float the store can hold and read back: 1e39 fits a double but not a float.
+float storedFloatAt(const CommandArgs& a, size_t i) { return a.floatAt(i); }
+
+} // namespace
+
 void registerPrefsCommands(Console& console) {
     Console* c = &console;
     c->add("data", [c](const CommandArgs& a, std::ostream& out) {
@@ -37,7 +44,7 @@ void registerPrefsCommands(Console& console) {
             if (type == "int")
                 p.WriteInt(key, a.intAt(4));
             else if (type == "float")
-                p.WriteFloat(key, static_cast<float>(a.numberAt(4)));
+                p.WriteFloat(key, storedFloatAt(a, 4));
             else if (type == "string")
                 p.WriteString(key, a.rest(4));
             else

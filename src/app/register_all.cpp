@@ -1,5 +1,6 @@
 #include "app/register_all.hpp"
 
+#include "ads/register_ads_types.hpp"
 #include "app/prefs_commands.hpp"
 #include "core/kit_catalogue_fill.hpp"
 #include "driving/driving_types.hpp"
@@ -38,6 +39,7 @@ void registerAllTypes() {
     registerDrivingTypes(r);
     registerGarageTypes(r);
     registerMenuTypes(r);
+    registerAdsTypes(r);
 }
 
 void registerAllCommands(Console& console) {
@@ -47,6 +49,7 @@ void registerAllCommands(Console& console) {
     registerRenderCommands(console);
     registerVehicleCommands(console);
     registerServiceCommands(console);
+    registerAdsCommands(console);
 }
 
 } // namespace hb

@@ -9,7 +9,7 @@
 #include "platform/input/input_service.hpp"
 #include "platform/kit/core/pause_menu.hpp"
 #include "platform/kit/core/steering_wheel.hpp"
-#include "platform/render/camera_switcher.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
 
 namespace hb {
 

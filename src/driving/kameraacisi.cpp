@@ -1,7 +1,7 @@
 #include "driving/kameraacisi.hpp"
 
 #include "platform/engine/scene.hpp"
-#include "platform/render/chase_camera.hpp"
+#include "platform/vehicle/chase_camera.hpp"
 
 namespace hb {
 

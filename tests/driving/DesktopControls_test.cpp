@@ -4,7 +4,7 @@
 #include "driving/InputSystem.hpp"
 #include "driving_fixture.hpp"
 #include "platform/kit/core/steering_wheel.hpp"
-#include "platform/render/camera_switcher.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
 #include "platform/ui/widgets.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 

@@ -1,7 +1,7 @@
 #include "driving/MenuCamera.hpp"
 #include "driving/kameraacisi.hpp"
 #include "driving_fixture.hpp"
-#include "platform/render/chase_camera.hpp"
+#include "platform/vehicle/chase_camera.hpp"
 
 namespace hb::test {
 namespace {

@@ -443,8 +443,8 @@ def route8(lv, game):
     return RIGID, [Leg(smooth(polyline(a, (a[0], -4), (0, -15), e)), reverse=True, speed=3, lookahead=5)]
 
 
-@route(9)
-def route9(lv, game):
+@route(13)
+def route13(lv, game):
     s, b = lv.spawn_pose, bay_pose(lv)
     a, e = axle_at(s, -1.9), axle_at(b, -1.9)
     hx, hz = heading(b[2])
@@ -452,30 +452,30 @@ def route9(lv, game):
     return RIGID, [Leg(smooth(polyline(a, (a[0], 8), pre, e)), speed=5)]
 
 
-@route(10)
-def route10(lv, game):
+@route(14)
+def route14(lv, game):
     s, b = lv.spawn_pose, bay_pose(lv)
     a, e = axle_at(s, -1.9), axle_at(b, -1.9)
     return RIGID, [Leg(smooth(polyline(a, (a[0], 1), (e[0], -6), e)), reverse=True, speed=2.0, lookahead=4.5)]
 
 
-@route(11)
-def route11(lv, game):
+@route(15)
+def route15(lv, game):
     s, b = lv.spawn_pose, bay_pose(lv)
     a, e = axle_at(s, -1.9), axle_at(b, -1.9)
     pts = polyline(a, (0, 31)) + arc((9, 31), 9, -90, 0)[1:] + polyline((9, 40), e)[1:]
     return RIGID, [Leg(pts, speed=4, lookahead=5)]
 
 
-@route(12)
-def route12(lv, game):
+@route(16)
+def route16(lv, game):
     s, b = lv.spawn_pose, bay_pose(lv)
     a, e = axle_at(s, -1.9), axle_at(b, -1.9)
     return RIGID, [Leg(smooth(polyline(a, (0, -5), (e[0], -17), e)), reverse=True, speed=2.5, lookahead=5)]
 
 
-@route(13)
-def route13(lv, game):
+@route(17)
+def route17(lv, game):
     b = bay_pose(lv)
     hx, hz = heading(b[2])
     e = (b[0] - hx * 5.85, b[1] - hz * 5.85)
@@ -483,12 +483,24 @@ def route13(lv, game):
     return TRACTOR, [hitch_leg(lv), Leg(pts, reverse=True, speed=2.0, lookahead=8, trailer=True)]
 
 
-@route(14)
-def route14(lv, game):
+@route(18)
+def route18(lv, game):
     s, b = lv.spawn_pose, bay_pose(lv)
     a, e = axle_at(s, -1.9), axle_at(b, -1.9)
     pts = smooth(polyline(a, (0, 6), (-1.5, 14), (0, 20), (1.5, 26), (0, 32), (-1.5, 38), (0, 44), e))
     return RIGID, [Leg(pts, speed=6, lookahead=6)]
+
+def road_route(lv, game):
+    """Straight up the road, through the station and the toll gate, easing over into the bay."""
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    if abs(e[0] - a[0]) < 0.1:
+        return RIGID, [Leg(line(a, e), speed=7)]
+    return RIGID, [Leg(smooth(polyline(a, (a[0], e[1] - 40), (e[0], e[1] - 18), e)), speed=6, lookahead=6)]
+
+
+for _n in (9, 10, 11, 12):
+    ROUTES[_n] = road_route
 
 
 def drive_yard(n, head, tail, path, log=print):
@@ -536,7 +548,8 @@ def scenario(name):
 
 
 # Scenario name: the yard it drives.
-SCENARIOS = {"level0_from_menu": 0, "hitch_from_menu": 5, "garage_tour": 0}
+SCENARIOS = {"level0_from_menu": 0, "hitch_from_menu": 5, "garage_tour": 0, "time_offer_completes_yard": 4,
+             "road_dry_fuel_toll": 9}
 
 
 def main(argv):

@@ -48,6 +48,7 @@ SLOTS = ["bir", "iki", "uc", "dort", "bes", "alti", "yedi", "sekiz", "dokuz"]
 CARGO = [("kargobir", "BOXES"), ("kargoiki", "PIPES"), ("kargouc", "LOGS"), ("kargodort", "DRUMS")]
 
 PAGE = "/Canvas/ModMenu/Pages/"
+ADS = "garageAds"
 TABS = [("Exhaust", "EXHAUST"), ("Guard", "GUARD"), ("Horn", "HORN"), ("Rims", "RIMS"),
         ("Stickers", "STICKERS"), ("Paint", "PAINT"), ("Wheels", "WHEEL PAINT"), ("Trailer", "TRAILER"),
         ("Plate", "PLATE"), ("Profile", "PROFILE"), ("Upgrades", "UPGRADES")]
@@ -106,7 +107,10 @@ def paint_page():
                                  id="paintBuy%d" % n, price_text="50 $"))
         items.append(item_button("Use" + slot, n, x, y, "USE", [call(SEL, "SetColor", n, component="ColorPicker")],
                                  swatch=colour, id="paintUse%d" % n, active=False))
-    return page("Paint", "BODY PAINT", items, height=560)
+    # A video unlocks the last colour for this visit.
+    items.append(button("FreeColour", (0.5, 0), (420, 76), GOLD, pos=(0, 548), pivot=(0.5, 0),
+                        caption="FREE COLOUR  (AD)", font=30, click=[call(ADS, "ac", component="rewardedcolor")]))
+    return page("Paint", "BODY PAINT", items, height=640)
 
 
 def wheels_page():
@@ -116,9 +120,14 @@ def wheels_page():
         x, y = grid(k, cols=3, x0=70, y0=140, step=150)
         items.append(item_button(name.title(), k, x, y, name, [call(SEL, handler, component="tekerboya")],
                                  price_id="wheelPrice%d" % k, swatch=colour, price_text="300 $"))
+    # Or a video for red or yellow wheels, for this visit.
+    items.append(button("RedAd", (0, 0), (250, 70), GOLD, pos=(26, 430), pivot=(0, 0), caption="RED  (AD)",
+                        font=28, click=[call(ADS, "ac", component="odullured")]))
+    items.append(button("YellowAd", (1, 0), (250, 70), GOLD, pos=(-26, 430), pivot=(1, 0), caption="YELLOW  (AD)",
+                        font=28, click=[call(ADS, "ac", component="odullusari")]))
     items.append(label("Note", "Paints the wheel hubs of every truck.", (0.5, 1), (560, 40), font=26,
                        pos=(0, -24), pivot=(0.5, 1), color=INK))
-    return page("Wheels", "WHEEL PAINT", items, height=500)
+    return page("Wheels", "WHEEL PAINT", items, height=580)
 
 
 def trailer_page():
@@ -312,8 +321,9 @@ def canvas():
     top = [
         button("Home", (0, 0), (240, 90), GREY, pos=(30, 30), pivot=(0, 0), sprite=None, caption="HOME", font=36,
                click=[call(SEL, "hoems", component="T_VehicleSelection")]),
-        label("Title", "GARAGE", (0.5, 0), (900, 90), font=72, pos=(0, 20), pivot=(0.5, 0), bold=True),
-        label("GarageName", "", (0.5, 0), (900, 50), font=36, pos=(0, 100), pivot=(0.5, 0), id="garageNameLabel"),
+        # Below the banner strip across the top.
+        label("Title", "GARAGE", (0.5, 0), (900, 90), font=72, pos=(0, 110), pivot=(0.5, 0), bold=True),
+        label("GarageName", "", (0.5, 0), (900, 50), font=36, pos=(0, 190), pivot=(0.5, 0), id="garageNameLabel"),
         panel("Coins", (1, 0), (380, 90), [0.08, 0.1, 0.14, 0.7], pos=(-30, 30), pivot=(1, 0), radius=45, layer=7,
               children=[image("Coin", "coin", (0, 0.5), (70, 70), pos=(14, 0), pivot=(0, 0.5), color=GOLD),
                         label("Amount", "0 $", (1, 0.5), (280, 80), font=46, pos=(-20, 0), pivot=(1, 0.5), bold=True,
@@ -322,6 +332,8 @@ def canvas():
               id="chooseLabel"),
         label("Hint", "Drag to look around your truck", (1, 1), (560, 50), font=30, pos=(-30, -40), pivot=(1, 1),
               id="hint", align=2),
+        button("WatchCoins", (1, 0), (380, 70), GOLD, pos=(-30, 130), pivot=(1, 0), caption="+500 COINS  (AD)",
+               font=30, click=[call(ADS, "ac", component="odullupara")]),
         back_to_trucks(),
     ]
     kids = top + [truck_list(), info_card(), mod_menu(), shop_window(), offer_window()]
@@ -409,7 +421,19 @@ def scene():
         shop(),
         selections(),
         canvas(),
+        adverts(),
     ]}
+
+
+def adverts():
+    """The garage's banner and its video offers: coins, red or yellow wheels, a free colour."""
+    return obj("Adverts", id=ADS, comps=[
+        comp("banner"),
+        comp("odullupara", parasistem=WALLET + "Money"),
+        comp("odullured", teker="WheelPaint"),
+        comp("odullusari", teker="WheelPaint"),
+        comp("rewardedcolor", boyafree="paintUse8", boyaeski="paintBuy8"),
+    ])
 
 
 def main():

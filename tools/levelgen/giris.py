@@ -86,9 +86,9 @@ def rate_panel():
 
 def levels():
     return obj("Levels", id="levels", active=False, comps=[
-        comp("Panel", anchor=[0.5, 0.58], size=[1280, 800], color=[0.08, 0.1, 0.14, 0.82]),
-        comp("LevelSelector", levelScene="levels", levelCount=15, buttonPrefab="level_button", columns=5,
-             firstCell=[-520, -170], cellStep=[260, 205]),
+        comp("Panel", anchor=[0.5, 0.52], size=[1280, 1000], color=[0.08, 0.1, 0.14, 0.82]),
+        comp("LevelSelector", levelScene="levels", levelCount=19, buttonPrefab="level_button", columns=5,
+             firstCell=[-520, -300], cellStep=[260, 200]),
     ], children=[
         label("Heading", "CHOOSE A YARD", (0.5, 0), (900, 70), font=52, bold=True, pos=(0, 60)),
         button("Back", (0, 1), (240, 100), [0.3, 0.33, 0.4, 0.96], pos=(30, -30), pivot=(0, 1), caption="BACK",
@@ -143,6 +143,25 @@ def welcome():
     ])])
 
 
+def daily_bonus():
+    """Once a day: a random 1000 to 1999 coins, paid as the panel shows."""
+    return obj("DailyBonus", id="dailyBonus", active=False, comps=[
+        comp("Panel", anchor=[0.5, 0.5], size=[760, 440], color=[0.98, 0.98, 0.97, 0.98], cornerRadius=36,
+             drawLayer=15),
+        comp("rastgele", totalMoneyKey="Coins", totalMoneyText="bonusBefore")], children=[
+        label("Title", "DAILY BONUS", (0.5, 0), (700, 90), font=70, bold=True, pos=(0, 70),
+              color=[0.95, 0.6, 0.1, 1]),
+        label("Body", "A random bag of 1000 to 1999 coins is yours today.", (0.5, 0), (700, 50), font=32,
+              pos=(0, 150), color=[0.12, 0.14, 0.18, 1]),
+        label("BeforeCaption", "YOUR COINS BEFORE", (0.5, 0), (700, 40), font=26, pos=(0, 210),
+              color=[0.42, 0.46, 0.52, 1]),
+        label("Before", "0", (0.5, 0), (700, 60), font=46, bold=True, pos=(0, 255), color=[0.12, 0.14, 0.18, 1],
+              id="bonusBefore"),
+        button("Collect", (0.5, 1), (320, 96), [0.2, 0.72, 0.34, 1], pos=(0, -36), pivot=(0.5, 1), caption="COLLECT",
+               click=[hide("", "/Canvas/DailyBonus")]),
+    ])
+
+
 def loading():
     return panel("Loading", (0.5, 0.5), (4000, 4000), [0.04, 0.05, 0.07, 1], id="loading", active=False, layer=40,
                  children=[label("Text", "LOADING...", (0.5, 0.5), (900, 120), font=84, bold=True)])
@@ -177,8 +196,8 @@ def scene():
     ]
     canvas = obj("Canvas", id="canvas", comps=[
         comp("Widget", anchor=[0, 0], pivot=[0, 0], size=[1920, 1080], color=[0, 0, 0, 0])], children=[
-        label("Title", "HAULBAY", (0.5, 0.12), (1000, 150), font=120, bold=True),
-        label("Subtitle", "Park the truck. Mind the paint.", (0.5, 0.215), (1000, 60), font=40),
+        label("Title", "HAULBAY", (0.5, 0.15), (1000, 150), font=120, bold=True),
+        label("Subtitle", "Park the truck. Mind the paint.", (0.5, 0.245), (1000, 60), font=40),
         obj("Coins", comps=[comp("Image", sprite="coin", anchor=[1, 0], pivot=[1, 0], position=[-300, 30],
                                  size=[70, 70], color=[1, 0.8, 0.2, 1])], children=[
             label("Amount", "0", (1, 0.5), (260, 70), font=48, bold=True, pos=(20, 0), pivot=(0, 0.5), align=0,
@@ -186,9 +205,11 @@ def scene():
         obj("Wallet", id="wallet", comps=[comp("T_Money", totalMoneyKey="Coins", totalMoneyText="coinLabel")]),
         main_column(), links(), look(), rate_panel(), levels(), statistics_screen(),
         *settings_screens("", "/Canvas", [hide("", "/Canvas/SettingsMenu")], 20),
-        welcome(), loading(),
+        welcome(), daily_bonus(), loading(),
     ])
-    return {"objects": [system, ambient] + world + [canvas]}
+    # The house banner across the top of the menu, and once a day a coin bonus.
+    adverts = obj("Adverts", comps=[comp("banner"), comp("DailyBonus", panel="dailyBonus")])
+    return {"objects": [system, ambient] + world + [canvas, adverts]}
 
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@ GOLD = [1.0, 0.8, 0.18, 1]
 
 RIG = "rig"          # InputSystem, DesktopControls, horn, pause menu
 SUCCESS = "success"  # the finish and failure menus' handlers
+ADVERTS = "adverts"  # the offers on those menus and the interstitial between yards
 
 
 def label(name, text, anchor, size, font=40, pos=(0, 0), pivot=None, bold=False, color=None,
@@ -49,7 +50,7 @@ def image(name, sprite, anchor, size, pos=(0, 0), pivot=None, color=None, id=Non
 
 
 def panel(name, anchor, size, color, pos=(0, 0), pivot=None, radius=None, children=None, id=None,
-          active=None, layer=None, kind="Panel"):
+          active=None, layer=None, kind="Panel", extra=None):
     c = comp(kind, anchor=list(anchor), position=list(pos), size=list(size), color=color)
     if pivot is not None:
         c["pivot"] = list(pivot)
@@ -57,7 +58,7 @@ def panel(name, anchor, size, color, pos=(0, 0), pivot=None, radius=None, childr
         c["cornerRadius"] = radius
     if layer is not None:
         c["drawLayer"] = layer
-    return obj(name, id=id, active=active, comps=[c], children=children)
+    return obj(name, id=id, active=active, comps=[c] + (extra or []), children=children)
 
 
 def button(name, anchor, size, color, pos=(0, 0), pivot=None, sprite=None, caption=None, font=44,
@@ -235,13 +236,16 @@ def finish_menu():
                    click=[ok("Retry")], id="finishRetry"),
             button("Next", (0.5, 1), (300, 110), GREEN, pos=(225, -40), pivot=(0.5, 1), caption="NEXT",
                    font=50, click=[ok("Continue")], id="finishNext"),
+            button("WatchCoins", (0.5, 0), (250, 76), GOLD, pos=(300, 352), caption="+500  AD", font=30,
+                   click=[call(ADVERTS, "ac", component="odullupara")], id="finishWatchCoins"),
         ]),
     ])
 
 
 def failed_menu():
     return panel("FailedMenu", (0.5, 0.5), (1920, 1080), SHADE, id="failed", active=False, layer=10, children=[
-        panel("Card", (0.5, 0.5), (800, 520), CARD, radius=40, children=[
+        panel("Card", (0.5, 0.5), (800, 520), CARD, radius=40, extra=[comp("TimeOfferGate", offer="timeOffer")],
+              children=[
             label("Title", "LEVEL FAILED", (0.5, 0), (760, 100), font=80, bold=True, pos=(0, 80), color=RED),
             label("Why", "Too many hits, or the clock ran out.", (0.5, 0), (760, 60), font=36, pos=(0, 170),
                   color=GREY),
@@ -251,6 +255,11 @@ def failed_menu():
                    click=[ok("GARAJ")]),
             button("Retry", (0.5, 1), (260, 120), ORANGE, pos=(170, -60), pivot=(0.5, 1), caption="RETRY",
                    click=[ok("Retry")], id="failedRetry"),
+            # Shown only when the clock ran out: a video for five more minutes.
+            obj("TimeOffer", id="timeOffer", active=False, children=[
+                button("MoreTime", (0.5, 0), (560, 84), GREEN, pos=(0, 262), caption="+5 MINUTES  (WATCH AD)",
+                       font=32, click=[call(ADVERTS, "OnGetMorePointsClicked", component="odulsureyeni")],
+                       id="timeOfferButton")]),
         ]),
     ])
 
@@ -369,8 +378,9 @@ def hud(switchers):
                              comp("MenuActions", id="pausemenuActions"),
                              comp("FinishClock", card="finishCard", currentCaption="currentCaption",
                                   current="current", bestCaption="bestCaption", best="best")],
-               children=top_bar(switchers) + reversing_aids() + [first_yard_hint(), countdown(), controls(), help_panel(), finish_menu(),
-                                                                       failed_menu(), pause_menu(),
+               children=top_bar(switchers) + reversing_aids() + [first_yard_hint(), countdown(), controls(),
+                                                                 help_panel(), finish_menu(), failed_menu(),
+                                                                 out_of_fuel_menu(), pause_menu(),
                                                                        label("Loading", "", (0.5, 0.9), (600, 80),
                                                                              font=48, bold=True, id="loading",
                                                                              layer=20)])
@@ -408,4 +418,33 @@ def rig():
         comp("HitchNotice", panel="hitchNotice", text="hitchText"),
         comp("CoinPopup", label="coinPopup"),
         comp("BayHint", panel="bayHint", text="bayHintText", frontBadge="frontDone", backBadge="backDone"),
+    ])
+
+
+def adverts():
+    """The yards' adverts: the time offer of the failure menu, the coin offer of the finish
+    menu, an interstitial every third yard started, and no banner while driving."""
+    return obj("Adverts", id=ADVERTS, comps=[
+        comp("odulsureyeni", BtnReward="timeOfferButton", failkapat="timeOffer"),
+        comp("odullupara", parasistem="wallet"),
+        comp("ReklamInterstitial", id="interstitial"),
+        comp("InterstitialPacer", interstitial="interstitial", every=3),
+        comp("removebanner"),
+    ])
+
+
+def out_of_fuel_menu():
+    """Shown by the truck itself when its tank runs dry: three fuel packages and a way on."""
+    from roads import PUMP_PACKAGES, fuel_buttons
+    return panel("OutOfFuel", (0.5, 0.5), (1920, 1080), SHADE, id="outOfFuel", active=False, layer=10,
+                 extra=[comp("fueloyun", id="outOfFuelPump", cash="cashSound", totalMoneyKey="Coins")], children=[
+        panel("Card", (0.5, 0.5), (800, 560), CARD, radius=40, children=[
+            label("Title", "OUT OF FUEL", (0.5, 0), (760, 100), font=80, bold=True, pos=(0, 70), color=RED),
+            label("Why", "Buy fuel to start the engine again.", (0.5, 0), (760, 60), font=36, pos=(0, 150),
+                  color=GREY),
+            *fuel_buttons("outOfFuelPump", "fueloyun", PUMP_PACKAGES, 295),
+            button("DriveOn", (0.5, 1), (360, 100), BLUE, pos=(0, -50), pivot=(0.5, 1), caption="DRIVE ON",
+                   click=[call("pausemenuActions", "hide", "/Hud/OutOfFuel", component="MenuActions")],
+                   id="outOfFuelClose"),
+        ]),
     ])

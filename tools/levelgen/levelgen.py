@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import levels  # noqa: E402
 from company import company_menu  # noqa: E402
-from hud import SUCCESS, hud, reversing_world, rig  # noqa: E402
+from hud import SUCCESS, adverts, hud, reversing_world, rig  # noqa: E402
 from props import PREFABS  # noqa: E402
 from scene_json import comp, obj, renderer, write  # noqa: E402
 
@@ -43,8 +43,11 @@ def scene():
             comp("T_Money", totalMoneyKey="Coins", totalMoneyText="coinLabel", buyClip="cash", errorClip="click")]),
         obj("Menus", id=SUCCESS, comps=[comp("Success", LoadingTXT="loading")]),
         obj("HitSound", id="hitSound", comps=[comp("AudioSource", clip="box", playOnAwake=False)]),
+        obj("CashSound", id="cashSound", comps=[comp("AudioSource", clip="cash", playOnAwake=False)]),
+        obj("TollSound", id="tollSound", comps=[comp("AudioSource", clip="horn1", playOnAwake=False)]),
         obj("CameraDistance", id="distance", comps=[comp("kameraacisi", deger=16)]),
         rig(),
+        adverts(),
         hud([y.id("switcher") for y in yards]),
         company_menu(),
     ] + reversing_world() + roots

@@ -221,8 +221,8 @@ def level8():
     return lv
 
 
-def level9():
-    lv = Level(9, "ANGLED BAYS", "Pull into the slanted bay between the parked cars.")
+def yard13():
+    lv = Level(13, "ANGLED BAYS", "Pull into the slanted bay between the parked cars.")
     lv.set_judge(850)
     lv.spawn(0, 0, 0)
     lv.asphalt(-14, -10, 30, 56)
@@ -241,8 +241,8 @@ def level9():
     return lv
 
 
-def level10():
-    lv = Level(10, "PARALLEL PARK", "Reverse into the gap between the two trucks.")
+def yard14():
+    lv = Level(14, "PARALLEL PARK", "Reverse into the gap between the two trucks.")
     lv.set_judge(900)
     lv.spawn(0, 16, 0)
     lv.asphalt(-12, -32, 10, 34)
@@ -260,8 +260,8 @@ def level10():
     return lv
 
 
-def level11():
-    lv = Level(11, "TIGHT ALLEY", "Turn right at the end of the alley and park.")
+def yard15():
+    lv = Level(15, "TIGHT ALLEY", "Turn right at the end of the alley and park.")
     lv.set_judge(950)
     lv.spawn(0, 0, 0)
     lv.asphalt(-6, -8, 44, 46)
@@ -278,8 +278,8 @@ def level11():
     return lv
 
 
-def level12():
-    lv = Level(12, "NIGHT SHIFT", "The yard after dark: follow the lamps to the bay.")
+def yard16():
+    lv = Level(16, "NIGHT SHIFT", "The yard after dark: follow the lamps to the bay.")
     lv.set_judge(1000)
     lv.spawn(0, 0, 0)
     lv.asphalt(-18, -44, 18, 12)
@@ -302,8 +302,8 @@ def level12():
     return lv
 
 
-def level13():
-    lv = Level(13, "ROUND THE CORNER", "Hitch up, then back round the corner to the dock.")
+def yard17():
+    lv = Level(17, "ROUND THE CORNER", "Hitch up, then back round the corner to the dock.")
     lv.set_judge(1100)
     lv.asphalt(-40, -60, 16, 14)
     trailer_yard(lv, (-26, -40, 90), "easy")
@@ -315,8 +315,8 @@ def level13():
     return lv
 
 
-def level14():
-    lv = Level(14, "RUSH HOUR", "Weave through the cones and park. The clock is tight.")
+def yard18():
+    lv = Level(18, "RUSH HOUR", "Weave through the cones and park. The clock is tight.")
     # The replay parks it 16 s in; played by hand it takes about 25 s: 35 s is tight.
     lv.set_judge(1200, minutes=0, seconds=35)
     lv.spawn(0, 0, 0)
@@ -335,5 +335,7 @@ def level14():
     return lv
 
 
-LEVELS = [level0, level1, level2, level3, level4, level5, level6, level7, level8, level9, level10, level11,
-          level12, level13, level14]
+from roads import ROADS  # noqa: E402
+
+LEVELS = [level0, level1, level2, level3, level4, level5, level6, level7, level8] + ROADS + [
+    yard13, yard14, yard15, yard16, yard17, yard18]

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/schema.hpp"
 
 namespace hb {
 
@@ -10,9 +11,24 @@ Component::~Component() = default;
 Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::setEnabled(bool on) {
+    if (on) faulted_ = false;
     if (enabled_ == on) return;
     enabled_ = on;
     refreshActive();
+}
+
+void Component::fault(const std::string& what) {
+    const std::string typeName = type_ ? type_->name : std::string("Component");
+    logLine(typeName + " on " + (owner_ ? owner_->name() : std::string("?")) + ": " + what);
+    faulted_ = true;
+    if (!enabled_) return;
+    try {
+        setEnabled(false); // runs onDisable, which may be just as broken
+    } catch (const std::exception& e) {
+        logLine(typeName + " on " + (owner_ ? owner_->name() : std::string("?")) + ": " + e.what());
+    } catch (...) {
+    }
+    faulted_ = true;
 }
 
 void Component::refreshActive() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <string>
 
 #include "platform/engine/object.hpp"
@@ -52,6 +53,14 @@ class Component : public Object {
     bool isActiveAndEnabled() const { return active_; }
     bool destroyed() const { return destroyed_; }
     bool started() const { return started_; }
+    // Where it stands in its scene's component order (Scene::componentsInOrder) as of the
+    // last rebuild of that order (Scene::orderStamp).
+    int sceneOrder() const { return sceneOrder_; }
+    // An engine call into it threw: it was switched off and gets no trigger or collision
+    // calls either, until something enables it again.
+    bool faulted() const { return faulted_; }
+    // Logs "<Type> on <object>: what" and switches the component off.
+    void fault(const std::string& what);
 
     // Starts a timed sequence owned by this component. It runs at once up to its first
     // wait. It ends when the component is destroyed or its object hidden, or on
@@ -74,12 +83,26 @@ class Component : public Object {
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::string id_;
+    int sceneOrder_ = -1;
     bool enabled_ = true;
     bool active_ = false;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    bool faulted_ = false;
 };
+
+// Runs one call the engine makes into a component. What it throws stays with that
+// component (see Component::fault): the frame and every other component go on.
+template <class F> void guardedCall(Component& c, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        c.fault(e.what());
+    } catch (...) {
+        c.fault("unknown error");
+    }
+}
 
 } // namespace hb

@@ -7,16 +7,39 @@
 #include <sstream>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/field_traits.hpp"
 #include "platform/engine/schema.hpp"
 
 namespace hb {
+
+namespace {
+
+// Counts and durations past these would run for days, or overflow the frame count.
+constexpr long long kMaxFrames = 10'000'000;
+constexpr double kMaxRunSeconds = 24.0 * 60 * 60;
+// A whole error line, whatever a command put into it.
+constexpr size_t kMessageLimit = 3 * kEchoLimit;
+
+std::string clipped(std::string_view text, size_t limit) { return clipEcho(text, limit); }
+
+float finiteFloat(double v, const std::string& text) {
+    const float f = static_cast<float>(v);
+    if (!std::isfinite(f)) throw CommandError("out of range for a float: " + quoteInput(text));
+    return f;
+}
+
+} // namespace
+
+std::string quoteInput(std::string_view text) {
+    return "'" + clipEcho(text) + "'";
+}
 
 CommandArgs::CommandArgs(std::string line) : line_(std::move(line)) {
     size_t i = 0;
     while (i < line_.size()) {
         while (i < line_.size() && std::isspace(static_cast<unsigned char>(line_[i]))) ++i;
         if (i >= line_.size()) break;
-        starts_.push_back(i);
+        const size_t begin = i;
         std::string word;
         if (line_[i] == '"') {
             ++i;
@@ -25,13 +48,19 @@ CommandArgs::CommandArgs(std::string line) : line_(std::move(line)) {
         } else {
             while (i < line_.size() && !std::isspace(static_cast<unsigned char>(line_[i]))) word += line_[i++];
         }
+        spans_.push_back({begin, i});
         words_.push_back(std::move(word));
     }
 }
 
 std::string CommandArgs::rest(size_t i) const {
-    if (i >= starts_.size()) return {};
-    std::string r = line_.substr(starts_[i]);
+    if (i >= words_.size()) return {};
+    std::string r = words_[i];
+    for (size_t j = i + 1; j < words_.size(); ++j) {
+        r.append(line_, spans_[j - 1].end, spans_[j].begin - spans_[j - 1].end);
+        r += words_[j];
+    }
+    r.append(line_, spans_.back().end);
     while (!r.empty() && (r.back() == '\r' || r.back() == '\n')) r.pop_back();
     return r;
 }
@@ -44,7 +73,7 @@ int CommandArgs::intAt(size_t i) const {
     const std::string& s = words_.at(i);
     int v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) throw CommandError("not an integer: '" + s + "'");
+    if (ec != std::errc() || p != s.data() + s.size()) throw CommandError("not an integer: " + quoteInput(s));
     return v;
 }
 
@@ -53,9 +82,11 @@ double CommandArgs::numberAt(size_t i) const {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
-        throw CommandError("not a number: '" + s + "'");
+        throw CommandError("not a number: " + quoteInput(s));
     return v;
 }
+
+float CommandArgs::floatAt(size_t i) const { return finiteFloat(numberAt(i), words_.at(i)); }
 
 void Console::add(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
 
@@ -68,7 +99,7 @@ void Console::execute(const std::string& line, std::ostream& out) {
     CommandArgs args(line);
     if (args.size() == 0 || args[0][0] == '#') return;
     auto it = commands_.find(args[0]);
-    if (it == commands_.end()) throw CommandError("unknown command '" + args[0] + "'");
+    if (it == commands_.end()) throw CommandError("unknown command " + quoteInput(args[0]));
     try {
         it->second(args, out);
     } catch (const FieldError& e) {
@@ -85,11 +116,11 @@ int Console::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
             execute(line, out);
         } catch (const CommandError& e) {
             out.flush();
-            err << "error: line " << n << ": " << e.what() << "\n";
+            err << "error: line " << n << ": " << clipped(e.what(), kMessageLimit) << "\n";
             return 2;
         } catch (const ExpectFailed& e) {
             out.flush();
-            err << "expect failed: line " << n << ": " << e.what() << "\n";
+            err << "expect failed: line " << n << ": " << clipped(e.what(), kMessageLimit) << "\n";
             return 1;
         }
         if (engine_.quitRequested()) break;
@@ -99,7 +130,7 @@ int Console::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
 
 std::string Console::dump(const std::string& name) const {
     auto it = dumps_.find(name);
-    if (it == dumps_.end()) throw CommandError("nothing to dump under '" + name + "'");
+    if (it == dumps_.end()) throw CommandError("nothing to dump under " + quoteInput(name));
     return it->second();
 }
 
@@ -111,27 +142,27 @@ GameObject* Console::findObject(const std::string& path) const {
     if (path.rfind("tag:", 0) == 0) return s->findWithTag(path.substr(4));
     if (path.rfind("type:", 0) == 0) {
         const TypeInfo* t = TypeRegistry::instance().find(path.substr(5));
-        if (!t) throw CommandError("unknown component '" + path.substr(5) + "'");
+        if (!t) throw CommandError("unknown component " + quoteInput(path.substr(5)));
         Component* c = s->findComponentOfType(*t);
         return c ? &c->gameObject() : nullptr;
     }
-    throw CommandError("bad path '" + path + "': use /Root/Child, #id, tag:Name or type:Component");
+    throw CommandError("bad path " + quoteInput(path) + ": use /Root/Child, #id, tag:Name or type:Component");
 }
 
 GameObject& Console::object(const std::string& path) const {
     GameObject* g = findObject(path);
-    if (!g) throw CommandError("no object at '" + path + "'");
+    if (!g) throw CommandError("no object at " + quoteInput(path));
     return *g;
 }
 
 std::pair<Component*, const FieldAccess*> Console::field(GameObject& g, const std::string& fieldName) const {
     const size_t dot = fieldName.find('.');
-    if (dot == std::string::npos) throw CommandError("expected Component.field, got '" + fieldName + "'");
+    if (dot == std::string::npos) throw CommandError("expected Component.field, got " + quoteInput(fieldName));
     const std::string type = fieldName.substr(0, dot), name = fieldName.substr(dot + 1);
     Component* c = g.getComponent(type);
-    if (!c) throw CommandError("'" + g.name() + "' has no component " + type);
+    if (!c) throw CommandError(quoteInput(g.name()) + " has no component " + clipped(type, kEchoLimit));
     const FieldAccess* f = c->type()->field(name);
-    if (!f) throw CommandError(type + " has no field '" + name + "'");
+    if (!f) throw CommandError(clipped(type, kEchoLimit) + " has no field " + quoteInput(name));
     return {c, f};
 }
 
@@ -187,12 +218,23 @@ class ConsoleResolver final : public RefResolver {
     const Console& c_;
 };
 
+long long frameCountAt(const CommandArgs& a, size_t i) {
+    const std::string& s = a[i];
+    long long n = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (p != s.data() + s.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        throw CommandError("not an integer: " + quoteInput(s));
+    if (ec != std::errc() || n < 0 || n > kMaxFrames)
+        throw CommandError("frames takes a count from 0 to " + std::to_string(kMaxFrames) + ", not " + quoteInput(s));
+    return n;
+}
+
 Value valueFromText(ArgKind kind, const std::string& text) {
     switch (kind) {
     case ArgKind::None: return {};
     case ArgKind::Bool: return fields::boolFromText(text);
     case ArgKind::Int: return fields::intFromText(text);
-    case ArgKind::Float: return static_cast<float>(fields::numberFromText(text));
+    case ArgKind::Float: return finiteFloat(fields::numberFromText(text), text);
     case ArgKind::String: return text;
     case ArgKind::Object: break;
     }
@@ -237,7 +279,7 @@ void registerEngineCommands(Console& console) {
         uint64_t seed = 0;
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
         if (ec != std::errc() || p != s.data() + s.size())
-            throw CommandError("not a seed (a whole number, 0 or more): '" + s + "'");
+            throw CommandError("not a seed (a whole number, 0 or more): " + quoteInput(s));
         e->random().setSeed(seed);
     });
     c->add("dt", [c](const CommandArgs& a, std::ostream&) {
@@ -254,26 +296,32 @@ void registerEngineCommands(Console& console) {
     });
     c->add("frames", [c, e](const CommandArgs& a, std::ostream&) {
         a.require(2, "frames N");
-        const int n = a.intAt(1);
-        if (n < 0) throw CommandError("frames needs a count of 0 or more");
-        for (int i = 0; i < n && !e->quitRequested(); ++i) e->runFrame(c->frameTime);
+        const long long n = frameCountAt(a, 1);
+        for (long long i = 0; i < n && !e->quitRequested(); ++i) e->runFrame(c->frameTime);
     });
     c->add("run", [c, e](const CommandArgs& a, std::ostream&) {
         a.require(2, "run SECONDS");
         const double s = a.numberAt(1);
-        if (s < 0) throw CommandError("run needs a duration of 0 or more");
-        const long n = static_cast<long>(std::ceil(s / c->frameTime - 1e-9));
-        for (long i = 0; i < n && !e->quitRequested(); ++i) e->runFrame(c->frameTime);
+        if (s < 0 || s > kMaxRunSeconds)
+            throw CommandError("run takes 0 to " + fields::formatDouble(kMaxRunSeconds) +
+                               " seconds (24 h of game time), not " + quoteInput(a[1]));
+        const double frames = std::ceil(s / c->frameTime - 1e-9);
+        if (frames > static_cast<double>(kMaxFrames))
+            throw CommandError("run " + fields::formatDouble(s) + " at dt " + fields::formatDouble(c->frameTime) + " is " +
+                               fields::formatDouble(frames) + " frames, more than the limit of " +
+                               std::to_string(kMaxFrames));
+        const long long n = static_cast<long long>(frames);
+        for (long long i = 0; i < n && !e->quitRequested(); ++i) e->runFrame(c->frameTime);
     });
     c->add("call", [c](const CommandArgs& a, std::ostream&) {
         a.require(3, "call PATH Component.handler [ARG]");
         GameObject& g = c->object(a[1]);
         const size_t dot = a[2].find('.');
-        if (dot == std::string::npos) throw CommandError("expected Component.handler, got '" + a[2] + "'");
+        if (dot == std::string::npos) throw CommandError("expected Component.handler, got " + quoteInput(a[2]));
         Component* comp = g.getComponent(a[2].substr(0, dot));
-        if (!comp) throw CommandError("'" + g.name() + "' has no component " + a[2].substr(0, dot));
+        if (!comp) throw CommandError(quoteInput(g.name()) + " has no component " + clipped(a[2].substr(0, dot), kEchoLimit));
         const HandlerInfo* h = comp->type()->handler(a[2].substr(dot + 1));
-        if (!h) throw CommandError(comp->type()->name + " has no handler '" + a[2].substr(dot + 1) + "'");
+        if (!h) throw CommandError(comp->type()->name + " has no handler " + quoteInput(a[2].substr(dot + 1)));
         Value v = a.size() > 3 ? valueFromText(h->arg, a.rest(3)) : Value{};
         bool ok = true;
         v = detail::normalizeArg(h->arg, v, ok);
@@ -299,7 +347,7 @@ void registerEngineCommands(Console& console) {
             const std::string path = f->toText(*comp);
             g = path == "null" ? nullptr : c->findObject(path);
         } else if (!g) {
-            throw CommandError("no object at '" + a[1] + "'");
+            throw CommandError("no object at " + quoteInput(a[1]));
         }
         out << (g && g->activeInHierarchy() ? "true" : "false") << "\n";
     });

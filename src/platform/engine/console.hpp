@@ -4,7 +4,10 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/engine/text_clip.hpp"
 
 namespace hb {
 
@@ -22,23 +25,33 @@ struct ExpectFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The text as an error message quotes it: 'text', cut to kEchoLimit characters.
+std::string quoteInput(std::string_view text);
+
 // One parsed console line. Words are split on blanks; "double quotes" keep blanks.
 class CommandArgs {
   public:
     explicit CommandArgs(std::string line);
     size_t size() const { return words_.size(); }
     const std::string& operator[](size_t i) const { return words_.at(i); }
-    // The raw text from word i to the end of the line (a string value, typed text).
+    // The text from word i to the end of the line (a string value, typed text, a path),
+    // with the blanks between words as typed and quotes taken off as from single words.
     std::string rest(size_t i) const;
     const std::string& line() const { return line_; }
     void require(size_t minWords, const char* usage) const;
     int intAt(size_t i) const;
+    // A finite number.
     double numberAt(size_t i) const;
+    // A number that stays finite as a float (1e39 does not).
+    float floatAt(size_t i) const;
 
   private:
+    struct Span {
+        size_t begin, end; // raw text of the word, quotes included
+    };
     std::string line_;
     std::vector<std::string> words_;
-    std::vector<size_t> starts_;
+    std::vector<Span> spans_;
 };
 
 // The headless and in-game console: a registry of commands that subsystems extend.

@@ -36,7 +36,9 @@ std::string dumpObjectsJson(Engine& e) {
         for (GameObject* r : s->roots())
             if (!r->destroyed()) roots.push_back(objectJson(*r));
     j["objects"] = roots;
-    return j.dump();
+    // Names may come from typed text in any bytes: what is not UTF-8 prints as U+FFFD
+    // instead of making the JSON library throw.
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace hb

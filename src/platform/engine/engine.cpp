@@ -69,7 +69,7 @@ template <class F> void Engine::forEachActive(Scene::FrameCall which, F&& call) 
     if (!scene_) return;
     std::vector<Component*> snap = scene_->componentsWith(which);
     for (Component* c : snap)
-        if (c->isActiveAndEnabled() && c->started()) call(*c);
+        if (c->isActiveAndEnabled() && c->started()) guardedCall(*c, [&] { call(*c); });
 }
 
 const std::string& Engine::activeSceneName() const {
@@ -87,7 +87,7 @@ void Engine::startPending() {
     std::vector<Ref<Component>> pending;
     pending.swap(startQueue_);
     for (auto& r : pending)
-        if (Component* c = r.get()) c->runStart();
+        if (Component* c = r.get()) guardedCall(*c, [c] { c->runStart(); });
 }
 
 void Engine::runFrame(double dt) {
@@ -99,6 +99,7 @@ void Engine::runFrame(double dt) {
     std::optional<InFrame> inFrame(std::in_place, inFrame_);
     ++frame_;
     deltaTime_ = static_cast<float>(dt * timeScale_);
+    unscaledDeltaTime_ = static_cast<float>(dt);
     time_ += dt * timeScale_; // summed in double so that long runs keep exact time
 
     startPending();

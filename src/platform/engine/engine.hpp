@@ -26,6 +26,8 @@ class Console;
 // 10. systems' endFrame, free what was destroyed, frame hooks, and a requested scene
 //     load replaces the scene; its first frame is the next one.
 // Every list is snapshotted before it is walked: what a phase creates starts later.
+// An exception from a component's call is caught at that call (see guardedCall): the
+// component is switched off and the frame goes on.
 class Engine {
   public:
     Engine();
@@ -38,6 +40,8 @@ class Engine {
     float deltaTime() const { return inFixedStep_ ? kFixedStep : deltaTime_; }
     static constexpr float kFixedStep = 0.02f;
     float fixedDeltaTime() const { return kFixedStep; }
+    // This frame's time before the time scale: what runs while the game is paused uses it.
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     uint64_t frameCount() const { return frame_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
@@ -100,6 +104,7 @@ class Engine {
 
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
     double accumulator_ = 0.0;
     bool inFixedStep_ = false;

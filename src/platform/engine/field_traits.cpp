@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/json_file.hpp"
 #include "platform/engine/schema.hpp"
+#include "platform/engine/text_clip.hpp"
 
 namespace hb::fields {
 
@@ -42,6 +43,17 @@ double numberFromJson(const json& j) {
     return j.get<double>();
 }
 
+float floatFromDouble(double d) {
+    // Checked before the cast: a double beyond the float range does not convert at all.
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw FieldError("the number " + formatDouble(d) + " is too large for a float");
+    return static_cast<float>(d);
+}
+
+float floatFromJson(const json& j) { return floatFromDouble(numberFromJson(j)); }
+
+float floatFromText(const std::string& t) { return floatFromDouble(numberFromText(t)); }
+
 std::string stringFromJson(const json& j) {
     if (!j.is_string()) wrongType("a string", j);
     return j.get<std::string>();
@@ -52,7 +64,11 @@ void floatsFromJson(const json& j, float* out, int n) {
         throw FieldError("expected an array of " + std::to_string(n) + " numbers, got " + jsonTypeName(j));
     for (int i = 0; i < n; ++i) {
         if (!j[i].is_number()) throw FieldError("item " + std::to_string(i) + ": expected a number");
-        out[i] = j[i].get<float>();
+        try {
+            out[i] = floatFromJson(j[i]);
+        } catch (const FieldError& e) {
+            throw FieldError("item " + std::to_string(i) + ": " + e.what());
+        }
     }
 }
 
@@ -67,7 +83,7 @@ bool boolFromText(const std::string& t) {
     const std::string s = trim(t);
     if (s == "true" || s == "1") return true;
     if (s == "false" || s == "0") return false;
-    throw FieldError("expected true or false, got '" + s + "'");
+    throw FieldError("expected true or false, got '" + clipEcho(s) + "'");
 }
 
 int intFromText(const std::string& t) {
@@ -75,7 +91,7 @@ int intFromText(const std::string& t) {
     int v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || s.empty())
-        throw FieldError("expected an integer, got '" + s + "'");
+        throw FieldError("expected an integer, got '" + clipEcho(s) + "'");
     return v;
 }
 
@@ -84,7 +100,7 @@ double numberFromText(const std::string& t) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || s.empty() || !std::isfinite(v))
-        throw FieldError("expected a number, got '" + s + "'");
+        throw FieldError("expected a number, got '" + clipEcho(s) + "'");
     return v;
 }
 
@@ -94,12 +110,15 @@ void floatsFromText(const std::string& t, float* out, int n) {
         if (c == ',' || c == '(' || c == ')' || c == '[' || c == ']') c = ' ';
     std::istringstream in(s);
     std::string tok;
+    float parsed[4] = {};
     int i = 0;
     while (in >> tok) {
-        if (i >= n) throw FieldError("expected " + std::to_string(n) + " numbers, got more");
-        out[i++] = static_cast<float>(numberFromText(tok));
+        if (i >= n || i >= 4) throw FieldError("expected " + std::to_string(n) + " numbers, got more");
+        parsed[i++] = floatFromText(tok);
     }
     if (i != n) throw FieldError("expected " + std::to_string(n) + " numbers, got " + std::to_string(i));
+    // Written only once all are good: a refused value leaves the old one whole.
+    for (int k = 0; k < n; ++k) out[k] = parsed[k];
 }
 
 std::string formatFloat(float f) {
@@ -133,7 +152,7 @@ Object* targetFromJson(const json& j, const RefResolver& r, std::string& name) {
     name = j.get<std::string>();
     if (name.empty()) return nullptr;
     Object* o = r.resolve(name);
-    if (!o) throw FieldError("no object or component has the id '" + name + "'");
+    if (!o) throw FieldError("no object or component has the id '" + clipEcho(name) + "'");
     return o;
 }
 
@@ -141,7 +160,7 @@ Object* targetFromText(const std::string& t, const RefResolver& r) {
     const std::string s = trim(t);
     if (s.empty() || s == "null") return nullptr;
     Object* o = r.resolve(s);
-    if (!o) throw FieldError("no object at '" + s + "'");
+    if (!o) throw FieldError("no object at '" + clipEcho(s) + "'");
     return o;
 }
 
@@ -169,7 +188,7 @@ void bindingFromJson(Binding& b, const json& j, const RefResolver& r) {
     if (!j.is_object()) wrongType("a binding object {target, component, handler, arg}", j);
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "target" && it.key() != "component" && it.key() != "handler" && it.key() != "arg")
-            throw FieldError("unknown key '" + it.key() + "' in a binding");
+            throw FieldError("unknown key '" + clipEcho(it.key()) + "' in a binding");
     if (!j.contains("target") || !j.contains("handler"))
         throw FieldError("a binding needs \"target\" and \"handler\"");
     std::string name;
@@ -179,16 +198,16 @@ void bindingFromJson(Binding& b, const json& j, const RefResolver& r) {
     if (j.contains("component")) {
         const std::string typeName = stringFromJson(j["component"]);
         const TypeInfo* type = TypeRegistry::instance().find(typeName);
-        if (!type) throw FieldError("unknown component '" + typeName + "'");
+        if (!type) throw FieldError("unknown component '" + clipEcho(typeName) + "'");
         c = componentOf(target, type->isInstance);
-        if (!c) throw FieldError("'" + name + "' has no component " + typeName);
+        if (!c) throw FieldError("'" + clipEcho(name) + "' has no component " + typeName);
     } else {
         c = dynamic_cast<Component*>(target);
         if (!c) throw FieldError("a binding to an object needs \"component\"");
     }
     const std::string handlerName = stringFromJson(j["handler"]);
     const HandlerInfo* h = c->type() ? c->type()->handler(handlerName) : nullptr;
-    if (!h) throw FieldError((c->type() ? c->type()->name : std::string("component")) + " has no handler '" + handlerName + "'");
+    if (!h) throw FieldError((c->type() ? c->type()->name : std::string("component")) + " has no handler '" + clipEcho(handlerName) + "'");
     b.target = Ref<Component>(c);
     b.handler = h;
     b.constant.reset();
@@ -197,13 +216,13 @@ void bindingFromJson(Binding& b, const json& j, const RefResolver& r) {
         Value v;
         if (a.is_boolean()) v = a.get<bool>();
         else if (a.is_number_integer()) v = static_cast<int>(a.get<int64_t>());
-        else if (a.is_number()) v = a.get<float>();
+        else if (a.is_number()) v = floatFromJson(a);
         else if (a.is_string()) v = a.get<std::string>();
         else throw FieldError("a binding's arg is a boolean, a number or a string");
         bool ok = true;
         Value n = detail::normalizeArg(h->arg, v, ok);
         if (!ok || h->arg == ArgKind::None)
-            throw FieldError("handler '" + handlerName + "' does not take an argument of this type");
+            throw FieldError("handler '" + clipEcho(handlerName) + "' does not take an argument of this type");
         b.constant = n;
     }
 }

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/ref.hpp"
+#include "platform/engine/text_clip.hpp"
 
 namespace hb {
 
@@ -28,6 +29,9 @@ namespace fields {
 bool boolFromJson(const nlohmann::json& j);
 int intFromJson(const nlohmann::json& j);
 double numberFromJson(const nlohmann::json& j);
+// A double as a float; refused (FieldError) unless it stays finite once narrowed.
+float floatFromDouble(double d);
+float floatFromJson(const nlohmann::json& j);
 std::string stringFromJson(const nlohmann::json& j);
 void floatsFromJson(const nlohmann::json& j, float* out, int n);
 size_t arraySize(const nlohmann::json& j); // throws unless an array
@@ -36,6 +40,7 @@ const nlohmann::json& arrayItem(const nlohmann::json& j, size_t i);
 bool boolFromText(const std::string& t);
 int intFromText(const std::string& t);
 double numberFromText(const std::string& t);
+float floatFromText(const std::string& t);
 void floatsFromText(const std::string& t, float* out, int n);
 std::string floatsToText(const float* v, int n);
 std::string formatFloat(float f);
@@ -73,12 +78,8 @@ template <> struct FieldTraits<int> {
 
 template <> struct FieldTraits<float> {
     static const char* name() { return "float"; }
-    static void fromJson(float& v, const nlohmann::json& j, const RefResolver&) {
-        v = static_cast<float>(fields::numberFromJson(j));
-    }
-    static void fromText(float& v, const std::string& t, const RefResolver&) {
-        v = static_cast<float>(fields::numberFromText(t));
-    }
+    static void fromJson(float& v, const nlohmann::json& j, const RefResolver&) { v = fields::floatFromJson(j); }
+    static void fromText(float& v, const std::string& t, const RefResolver&) { v = fields::floatFromText(t); }
     static std::string toText(float v) { return fields::formatFloat(v); }
 };
 
@@ -125,7 +126,7 @@ template <class T> struct FieldTraits<Ref<T>> {
     static T* pick(Object* target, const std::string& name) {
         if (!target) return nullptr;
         Component* c = fields::componentOf(target, &is);
-        if (!c) throw FieldError("'" + name + "' has no component of the needed type");
+        if (!c) throw FieldError("'" + clipEcho(name) + "' has no component of the needed type");
         return static_cast<T*>(c);
     }
     static void fromJson(Ref<T>& v, const nlohmann::json& j, const RefResolver& r) {

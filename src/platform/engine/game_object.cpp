@@ -1,5 +1,7 @@
 #include "platform/engine/game_object.hpp"
 
+#include <algorithm>
+
 #include "platform/engine/debug_log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene.hpp"
@@ -82,20 +84,28 @@ void GameObject::sendMessage(std::string_view message, const Value& arg) {
         if (const HandlerInfo* h = c->type()->message(name)) {
             bool ok = true;
             Value v = detail::normalizeArg(h->arg, arg, ok);
-            if (ok) h->call(*c, v);
+            if (ok) guardedCall(*c, [&] { h->call(*c, v); });
             else logLine("message " + name + " to " + name_ + " has the wrong argument; ignored");
         }
     }
 }
 
+void GameObject::dropDestroyedChildren() {
+    auto& kids = transform_.children_;
+    kids.erase(std::remove_if(kids.begin(), kids.end(), [](Transform* t) { return t->owner_.destroyed_; }),
+               kids.end());
+}
+
 void GameObject::destroy() {
     if (destroyed_) return;
+    dying_ = true;
     // Children first, so that no child outlives its parent's calls.
     std::vector<Ref<GameObject>> kids;
     for (Transform* t : transform_.children()) kids.emplace_back(&t->gameObject());
     for (auto& k : kids)
         if (k) k->destroy();
     if (destroyed_) return; // a child's call destroyed this object already
+    dropDestroyedChildren();
 
     std::vector<Ref<Component>> comps;
     for (auto& c : components_) comps.emplace_back(c.get());
@@ -123,12 +133,21 @@ void GameObject::destroy() {
     for (Transform* t : transform_.children()) late.emplace_back(&t->gameObject());
     for (auto& k : late)
         if (k) k->destroy();
+    dropDestroyedChildren();
     retire();
-    if (transform_.parent()) {
-        transform_.parent()->gameObject().scene_->markOrderDirty();
-        transform_.detachFromParent();
-    } else {
-        scene_->removeRoot(this);
+    if (Transform* p = transform_.parent()) {
+        GameObject& parent = p->gameObject();
+        parent.scene_->markOrderDirty();
+        if (parent.dying_) {
+            // The parent sweeps its list once its children are done: erasing each child
+            // in turn would make a wide subtree quadratic to tear down.
+            transform_.parent_ = nullptr;
+            transform_.touch();
+        } else {
+            transform_.detachFromParent();
+        }
+    } else if (!scene_->tearingDown()) {
+        scene_->removeRoot(this); // a scene being torn down drops its roots in one sweep
     }
     scene_->bury(scene_->takeObject(this));
 }

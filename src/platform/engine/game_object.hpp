@@ -97,6 +97,7 @@ class GameObject : public Object {
         for (Transform* c : transform_.children())
             c->gameObject().collectInChildren<T>(out, includeHidden);
     }
+    void dropDestroyedChildren();
     void beforeReparent();
     void afterReparent();
     int rootIndex() const;
@@ -113,6 +114,8 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    bool dying_ = false;   // destroy() has begun: children leave the list in one sweep
+    size_t sceneSlot_ = 0; // where the scene keeps it, for removal without a search
     std::vector<std::unique_ptr<Component>> components_;
 };
 

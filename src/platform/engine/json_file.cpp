@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/text_clip.hpp"
+
 namespace hb {
 
 int jsonNestingDepth(const std::string& text) {
@@ -50,7 +52,11 @@ bool parseJsonText(const std::string& text, const std::string& label, nlohmann::
     try {
         out = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        error = label + ": /: not valid JSON (" + e.what() + ")";
+        error = label + ": /: not valid JSON (" + clipEcho(e.what(), 2 * kEchoLimit) + ")";
+        return false;
+    } catch (const nlohmann::json::exception& e) {
+        // Well-formed but not representable, such as a number beyond a double's range.
+        error = label + ": /: cannot be read (" + clipEcho(e.what(), 2 * kEchoLimit) + ")";
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "platform/engine/object.hpp"
 
+#include "platform/engine/assert.hpp"
+
 namespace hb {
 
 ObjectTable& ObjectTable::instance() {
@@ -27,6 +29,7 @@ Handle ObjectTable::add(Object* o) {
 void ObjectTable::remove(Handle h) {
     if (get(h) == nullptr) return;
     Slot& s = slots_[h.index];
+    HB_ASSERT(live_ > 0);
     s.object = nullptr;
     ++s.generation; // stale handles stop matching
     free_.push_back(h.index);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/assert.hpp"
+
 namespace hb {
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
@@ -18,6 +20,7 @@ Scene::~Scene() {
 GameObject* Scene::createObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* g = owned.get();
+    g->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(owned));
     if (parent) {
         g->transform_.parent_ = &parent->transform_;
@@ -45,6 +48,7 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
         order_.push_back(g);
         for (auto& c : g->components_) {
             if (c->destroyed_) continue;
+            c->sceneOrder_ = static_cast<int>(componentOrder_.size());
             componentOrder_.push_back(c.get());
             const TypeInfo* t = c->type();
             if (!t || t->hasFixedUpdate) fixedOrder_.push_back(c.get());
@@ -55,6 +59,7 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
     orderDirty_ = false;
+    ++orderStamp_;
     return order_;
 }
 
@@ -152,9 +157,15 @@ void Scene::shutDown() {
     const bool wasLive = live_;
     live_ = false;
     if (wasLive) {
+        tearingDown_ = true;
         std::vector<Ref<GameObject>> rs(roots_.begin(), roots_.end());
         for (auto& r : rs)
             if (r) r->destroy();
+        tearingDown_ = false;
+        roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](GameObject* g) { return g->destroyed_; }),
+                     roots_.end());
+        for (GameObject* r : roots_) HB_ASSERT(!r->transform().parent()); // made by a teardown call
+        orderDirty_ = true;
     }
     collectGarbage();
 }
@@ -175,15 +186,16 @@ void Scene::bury(std::unique_ptr<Component> c) {
 }
 
 std::unique_ptr<GameObject> Scene::takeObject(GameObject* g) {
-    for (auto it = objects_.begin(); it != objects_.end(); ++it) {
-        if (it->get() == g) {
-            std::unique_ptr<GameObject> out = std::move(*it);
-            *it = std::move(objects_.back());
-            objects_.pop_back();
-            return out;
-        }
+    const size_t i = g->sceneSlot_;
+    HB_ASSERT(i < objects_.size() && objects_[i].get() == g);
+    if (i >= objects_.size() || objects_[i].get() != g) return nullptr;
+    std::unique_ptr<GameObject> out = std::move(objects_[i]);
+    if (i + 1 != objects_.size()) {
+        objects_[i] = std::move(objects_.back());
+        objects_[i]->sceneSlot_ = i;
     }
-    return nullptr;
+    objects_.pop_back();
+    return out;
 }
 
 void Scene::removeRoot(GameObject* g) {

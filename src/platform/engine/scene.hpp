@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ class Scene {
     // Scene order, destroyed objects left out; rebuilt lazily after changes.
     const std::vector<GameObject*>& objectsInOrder();
     const std::vector<Component*>& componentsInOrder();
+    // Moves on each time the scene order is rebuilt (objects or components added, removed
+    // or moved), so that lists kept in scene order know when to sort again.
+    uint64_t orderStamp() {
+        objectsInOrder();
+        return orderStamp_;
+    }
     // The same, keeping only classes that have that per-frame call.
     enum class FrameCall { Fixed, Update, Late };
     const std::vector<Component*>& componentsWith(FrameCall call);
@@ -61,6 +68,7 @@ class Scene {
     // (awake and onEnable in scene order) or throws it away without any calls.
     void goLive();
     void shutDown();
+    bool tearingDown() const { return tearingDown_; }
     // Frees what was destroyed this frame.
     void collectGarbage();
 
@@ -74,12 +82,14 @@ class Scene {
   private:
     std::string name_;
     bool live_ = false;
+    bool tearingDown_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, Ref<Object>> ids_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     bool orderDirty_ = true;
+    uint64_t orderStamp_ = 0;
     int prefabInstances_ = 0;
     std::vector<GameObject*> order_;
     std::vector<Component*> componentOrder_;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_file.hpp"
+#include "platform/engine/text_clip.hpp"
 #include "platform/engine/transform.hpp"
 
 namespace hb {
@@ -25,8 +26,9 @@ struct LoadFault {
     std::string message;
 };
 
+// Paths hold the file's own keys and reasons may quote its values: both are clipped.
 [[noreturn]] void fault(const std::string& file, const std::string& path, const std::string& what) {
-    throw LoadFault{file + ": " + (path.empty() ? "/" : path) + ": " + what};
+    throw LoadFault{file + ": " + (path.empty() ? "/" : clipEcho(path)) + ": " + clipEcho(what, 2 * kEchoLimit)};
 }
 
 // Ids inside a prefab instance live under the instance's prefix.
@@ -72,10 +74,17 @@ struct SceneLoader::Impl {
     std::vector<PendingFields> pending;
     std::vector<std::pair<Ref<GameObject>, bool>> shownFlags;
     std::vector<Ref<GameObject>> created; // to take back a failed instantiate
+    size_t built = 0;                      // objects and components made by this load
+
+    // Prefabs multiply: a few small files can describe more objects than memory holds.
+    void countBuilt(const std::string& file, const std::string& path) {
+        if (++built > kMaxObjectsPerLoad)
+            fault(file, path, "too many objects (limit " + std::to_string(kMaxObjectsPerLoad) + ")");
+    }
 
     const json& prefab(const std::string& name, const std::string& file, const std::string& path) {
         if (!isValidSceneName(name))
-            fault(file, path, "bad prefab name '" + name + "': use letters, digits, '_' and '-' only");
+            fault(file, path, "bad prefab name '" + clipEcho(name) + "': use letters, digits, '_' and '-' only");
         auto it = prefabCache.find(name);
         if (it != prefabCache.end()) return it->second;
         json doc;
@@ -100,7 +109,11 @@ struct SceneLoader::Impl {
         for (int i = 0; i < 3; ++i) {
             if (!v[i].is_number())
                 fault(file, path + "/" + key + "/" + std::to_string(i), "expected a number, got " + jsonTypeName(v[i]));
-            out[i] = v[i].get<float>();
+            try {
+                out[i] = fields::floatFromJson(v[i]);
+            } catch (const FieldError& e) {
+                fault(file, path + "/" + key + "/" + std::to_string(i), e.what());
+            }
         }
         return out;
     }
@@ -108,7 +121,7 @@ struct SceneLoader::Impl {
     void registerId(Scene& scene, const Scope* scope, const std::string& id, Object* o,
                     const std::string& file, const std::string& path) {
         const std::string k = scope->key(id);
-        if (scene.findById(k)) fault(file, path, "the id '" + id + "' is used twice");
+        if (scene.findById(k)) fault(file, path, "the id '" + clipEcho(id) + "' is used twice");
         scene.registerId(k, o);
     }
 
@@ -143,7 +156,8 @@ struct SceneLoader::Impl {
             if (!cj.contains("type")) fault(file, cpath, "a component needs a \"type\"");
             const std::string typeName = str(cj, "type", file, cpath);
             const TypeInfo* type = TypeRegistry::instance().find(typeName);
-            if (!type) fault(file, cpath + "/type", "unknown component '" + typeName + "'");
+            if (!type) fault(file, cpath + "/type", "unknown component '" + clipEcho(typeName) + "'");
+            countBuilt(file, cpath);
             if (!type->create) fault(file, cpath + "/type", "'" + typeName + "' cannot be created on its own");
             Component* c = g.attach(type->create(), *type);
             json fields = json::object();
@@ -170,8 +184,18 @@ struct SceneLoader::Impl {
         if (!j.is_object()) fault(file, path, "expected an object, got " + jsonTypeName(j));
         for (auto it = j.begin(); it != j.end(); ++it)
             if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end())
-                fault(file, path + "/" + it.key(), "unknown key '" + it.key() + "'");
+                fault(file, path + "/" + it.key(), "unknown key '" + clipEcho(it.key()) + "'");
+        try {
+            return buildChecked(scene, j, parent, file, path, scope, nesting);
+        } catch (const std::exception& e) {
+            // The JSON library's own errors (a type or range it refuses) and any other
+            // failure say where they happened, like the loader's own faults.
+            fault(file, path, e.what());
+        }
+    }
 
+    GameObject* buildChecked(Scene& scene, const json& j, GameObject* parent, const std::string& file,
+                             const std::string& path, const Scope* scope, int nesting) {
         GameObject* g = nullptr;
         if (j.contains("prefab")) {
             if (nesting >= kMaxPrefabNesting)
@@ -187,6 +211,7 @@ struct SceneLoader::Impl {
             g = build(scene, pj, parent, pfile, "", inner, nesting + 1);
             if (j.contains("override")) applyOverrides(scene, *g, j["override"], file, path + "/override", inner);
         } else {
+            countBuilt(file, path);
             g = scene.createObject("GameObject", parent);
             created.emplace_back(g);
         }
@@ -215,7 +240,7 @@ struct SceneLoader::Impl {
                     target = go->components().empty() ? nullptr : go->components().front().get();
             }
             if (!target) target = root.getComponent(it.key());
-            if (!target) fault(file, p, "no component '" + it.key() + "' in this prefab");
+            if (!target) fault(file, p, "no component '" + clipEcho(it.key()) + "' in this prefab");
             if (!it->is_object()) fault(file, p, "expected an object of fields, got " + jsonTypeName(*it));
             pending.push_back({Ref<Component>(target), *it, file, p, inner});
         }
@@ -228,13 +253,15 @@ struct SceneLoader::Impl {
             ScopedResolver resolver(scene, pf.scope);
             for (auto it = pf.fields.begin(); it != pf.fields.end(); ++it) {
                 const FieldAccess* f = c->type()->field(it.key());
-                if (!f) fault(pf.file, pf.path + "/" + it.key(), c->type()->name + " has no field '" + it.key() + "'");
+                if (!f) fault(pf.file, pf.path + "/" + it.key(), c->type()->name + " has no field '" + clipEcho(it.key()) + "'");
                 try {
                     f->fromJson(*c, *it, resolver);
                 } catch (const FieldError& e) {
                     fault(pf.file, pf.path + "/" + it.key(), e.what());
                 } catch (const nlohmann::json::exception& e) {
                     fault(pf.file, pf.path + "/" + it.key(), std::string("bad value (") + e.what() + ")");
+                } catch (const std::exception& e) {
+                    fault(pf.file, pf.path + "/" + it.key(), e.what());
                 }
             }
         }
@@ -263,10 +290,12 @@ std::unique_ptr<Scene> SceneLoader::load(const std::filesystem::path& file, cons
 std::unique_ptr<Scene> SceneLoader::loadJson(const json& doc, const std::string& label,
                                              const std::string& name, std::string& error) {
     auto scene = std::make_unique<Scene>(name);
+    impl_->built = 0;
+    bool failed = true;
     try {
         if (!doc.is_object()) fault(label, "", "expected an object with \"objects\", got " + jsonTypeName(doc));
         for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (it.key() != "objects") fault(label, "/" + it.key(), "unknown key '" + it.key() + "'");
+            if (it.key() != "objects") fault(label, "/" + it.key(), "unknown key '" + clipEcho(it.key()) + "'");
         impl_->scopes.push_back({"", nullptr});
         const Scope* top = &impl_->scopes.back();
         if (doc.contains("objects")) {
@@ -278,8 +307,15 @@ std::unique_ptr<Scene> SceneLoader::loadJson(const json& doc, const std::string&
         impl_->fillFields(*scene);
         impl_->applyShownFlags();
         for (GameObject* r : std::vector<GameObject*>(scene->roots())) r->refreshHierarchy();
+        failed = false;
     } catch (const LoadFault& f) {
         error = f.message;
+    } catch (const std::exception& e) {
+        error = label + ": /: " + clipEcho(e.what(), 2 * kEchoLimit);
+    }
+    if (failed) {
+        impl_->pending.clear(); // they point into the scene thrown away here
+        impl_->shownFlags.clear();
         return nullptr;
     }
     return scene;
@@ -289,6 +325,8 @@ GameObject* SceneLoader::instantiate(Scene& scene, const std::string& prefab, Ga
                                      std::string& error) {
     GameObject* root = nullptr;
     impl_->created.clear();
+    impl_->built = 0;
+    bool failed = true;
     try {
         impl_->scopes.push_back({"", nullptr});
         const Scope* top = &impl_->scopes.back();
@@ -297,8 +335,13 @@ GameObject* SceneLoader::instantiate(Scene& scene, const std::string& prefab, Ga
         impl_->fillFields(scene);
         impl_->applyShownFlags();
         root->refreshHierarchy();
+        failed = false;
     } catch (const LoadFault& f) {
         error = f.message;
+    } catch (const std::exception& e) {
+        error = "instantiate: /: " + clipEcho(e.what(), 2 * kEchoLimit);
+    }
+    if (failed) {
         impl_->pending.clear();
         impl_->shownFlags.clear();
         for (auto it = impl_->created.rbegin(); it != impl_->created.rend(); ++it)

@@ -12,6 +12,11 @@ namespace hb {
 
 bool isValidSceneName(const std::string& name);
 
+// The most objects and components one load may build. The largest level holds a few
+// thousand; prefabs that nest fan out, and a bad set of them would otherwise build
+// until memory runs out.
+constexpr size_t kMaxObjectsPerLoad = 200000;
+
 // Builds a scene from its JSON file, off-line: nothing runs until the engine makes the
 // scene live, and a file with any fault yields no scene at all, with one message of the
 // form "file: json-path: what is wrong".

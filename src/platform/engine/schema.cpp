@@ -96,7 +96,7 @@ void Binding::invoke(const Value& controlValue) const {
         logLine("handler " + handler->name + " got an argument of the wrong type; ignored");
         return;
     }
-    handler->call(*c, v);
+    guardedCall(*c, [&] { handler->call(*c, v); });
 }
 
 } // namespace hb

@@ -102,6 +102,16 @@ template <class A> std::decay_t<A> argFrom(const Value& v) {
 
 template <class V> struct FieldTraits; // specialised in field_traits.hpp
 
+// A condition a field's value must meet. A value that breaks it is refused where it is
+// given (the scene file, the console), and the field keeps what it had.
+template <class V> struct FieldRule {
+    bool (*holds)(const V&);
+    const char* what; // completes "must be ..."
+};
+namespace rules {
+inline constexpr FieldRule<float> positive{[](const float& v) { return v > 0.0f; }, "more than 0"};
+} // namespace rules
+
 // The per-class description of scene fields, handlers and messages:
 //   static void describe(Schema<Truck>& s) { s.field("mass", &Truck::mass); ... }
 template <class C> class Schema {
@@ -109,6 +119,8 @@ template <class C> class Schema {
     explicit Schema(TypeInfo& info) : info_(info) {}
 
     template <class B, class V> Schema& field(const char* name, V B::*member);
+    template <class B, class V>
+    Schema& field(const char* name, V B::*member, const FieldRule<V>& rule);
 
     template <class B> Schema& handler(const char* name, void (B::*fn)()) {
         return add(info_.handlers, name, fn);
@@ -184,22 +196,40 @@ class TypeRegistry {
 template <class C>
 template <class B, class V>
 Schema<C>& Schema<C>::field(const char* name, V B::*member) {
+    return field(name, member, FieldRule<V>{nullptr, nullptr});
+}
+
+template <class C>
+template <class B, class V>
+Schema<C>& Schema<C>::field(const char* name, V B::*member, const FieldRule<V>& rule) {
     static_assert(std::is_base_of_v<B, C>);
     struct Access final : FieldAccess {
         V B::*m;
-        Access(const char* n, V B::*mm) : FieldAccess(n, FieldTraits<V>::name()), m(mm) {}
+        FieldRule<V> rule;
+        Access(const char* n, V B::*mm, const FieldRule<V>& r)
+            : FieldAccess(n, FieldTraits<V>::name()), m(mm), rule(r) {}
         V& ref(Component& c) const { return static_cast<C&>(c).*m; }
+        // Parsed aside and checked first: a refused value leaves the field as it was.
+        void store(Component& c, V&& v) const {
+            if (rule.holds && !rule.holds(v))
+                throw FieldError(std::string("must be ") + rule.what + ", got " + FieldTraits<V>::toText(v));
+            ref(c) = std::move(v);
+        }
         void fromJson(Component& c, const nlohmann::json& j, const RefResolver& r) const override {
-            FieldTraits<V>::fromJson(ref(c), j, r);
+            V v = ref(c);
+            FieldTraits<V>::fromJson(v, j, r);
+            store(c, std::move(v));
         }
         void fromText(Component& c, const std::string& t, const RefResolver& r) const override {
-            FieldTraits<V>::fromText(ref(c), t, r);
+            V v = ref(c);
+            FieldTraits<V>::fromText(v, t, r);
+            store(c, std::move(v));
         }
         std::string toText(const Component& c) const override {
             return FieldTraits<V>::toText(static_cast<const C&>(c).*m);
         }
     };
-    info_.fields.push_back(std::make_unique<Access>(name, member));
+    info_.fields.push_back(std::make_unique<Access>(name, member, rule));
     return *this;
 }
 

@@ -42,6 +42,32 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
             wrapDegrees(glm::degrees(z))};
 }
 
+uint64_t Transform::nextStamp() {
+    static uint64_t clock = 0; // the frame loop is single-threaded
+    return ++clock;
+}
+
+uint64_t Transform::worldChangeStamp() const {
+    uint64_t s = localStamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->localStamp_);
+    return s;
+}
+
+uint64_t Transform::changeStampBelow(const Transform* ancestor) const {
+    uint64_t s = 0;
+    for (const Transform* t = this; t && t != ancestor; t = t->parent_) s = std::max(s, t->localStamp_);
+    return s;
+}
+
+bool Transform::cached(uint8_t part) const {
+    const uint64_t now = worldChangeStamp();
+    if (now != cacheStamp_) {
+        cacheStamp_ = now;
+        cachedParts_ = 0;
+    }
+    return (cachedParts_ & part) != 0;
+}
+
 Transform& Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;
@@ -53,6 +79,7 @@ void Transform::detachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    touch();
 }
 
 bool Transform::setParent(Transform* parent, bool keepWorld) {
@@ -67,6 +94,7 @@ bool Transform::setParent(Transform* parent, bool keepWorld) {
     detachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    touch();
     if (keepWorld) setPositionAndRotation(wp, wr);
     owner_.afterReparent();
     return true;
@@ -91,34 +119,50 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorld() const {
+    if (cached(kWorldMatrix)) return worldMatrix_;
     glm::mat4 m = localMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    worldMatrix_ = m;
+    markCached(kWorldMatrix);
     return m;
 }
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f));
+    if (cached(kWorldPosition)) return worldPosition_;
+    worldPosition_ = glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f));
+    markCached(kWorldPosition);
+    return worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    if (cached(kWorldRotation)) return worldRotation_;
     glm::quat q = localRotation_;
     for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    worldRotation_ = q;
+    markCached(kWorldRotation);
     return q;
 }
 
 glm::vec3 Transform::lossyScale() const {
+    if (!parent_) return localScale_;
+    if (cached(kWorldScale)) return worldScale_;
     glm::vec3 s = localScale_;
     for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    worldScale_ = s;
+    markCached(kWorldScale);
     return s;
 }
 
 void Transform::setPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.0f)) : p;
+    touch();
 }
 
 void Transform::setRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    touch();
 }
 
 void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -137,6 +181,7 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& p) const {
 void Transform::rotateLocal(const glm::vec3& axis, float degrees) {
     localRotation_ = glm::normalize(localRotation_ *
                                     glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));
+    touch();
 }
 
 void Transform::rotateWorld(const glm::vec3& axis, float degrees) {

@@ -16,10 +16,11 @@ glm::quat quatFromEuler(const glm::vec3& degrees);
 glm::vec3 eulerFromQuat(const glm::quat& q);
 
 // Position, rotation and scale of a scene object relative to its parent. Metres, Y up,
-// +Z forward, +X right. World values are derived from the parent chain on demand.
+// +Z forward, +X right. World values are derived from the parent chain and kept until
+// this transform or one above it changes.
 class Transform {
   public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner) : owner_(owner), localStamp_(nextStamp()) {}
 
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const { return parent_; }
@@ -35,10 +36,33 @@ class Transform {
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
     glm::vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
-    void setLocalEulerAngles(const glm::vec3& e) { localRotation_ = quatFromEuler(e); }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        touch();
+    }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        touch();
+    }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        touch();
+    }
+    void setLocalEulerAngles(const glm::vec3& e) {
+        localRotation_ = quatFromEuler(e);
+        touch();
+    }
+
+    // Change stamps from one process-wide clock that only counts up. The local stamp moves
+    // whenever a setter runs on this transform or it changes parent (the same value set
+    // again counts too); the world stamp is the newest local stamp on the way to the root,
+    // so it moves whenever the world pose may have. Compare a stamp with one kept from
+    // before to learn whether anything changed since.
+    uint64_t localChangeStamp() const { return localStamp_; }
+    uint64_t worldChangeStamp() const;
+    // The newest local stamp from this transform up to `ancestor`, that one left out
+    // (where this sits relative to a moving parent; the whole chain if it is no ancestor).
+    uint64_t changeStampBelow(const Transform* ancestor) const;
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -75,6 +99,11 @@ class Transform {
     friend class GameObject;
     friend class Scene;
     void detachFromParent();
+    static uint64_t nextStamp();
+    void touch() { localStamp_ = nextStamp(); }
+    // Brings the cache up to the current stamp; returns whether the part is still valid.
+    bool cached(uint8_t part) const;
+    void markCached(uint8_t part) const { cachedParts_ |= part; }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -82,6 +111,17 @@ class Transform {
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
+    uint64_t localStamp_;
+
+    // World values as the parent chain gives them, each worked out on first use with the
+    // same arithmetic as without a cache, so that cached and fresh values agree bit for bit.
+    enum : uint8_t { kWorldMatrix = 1, kWorldPosition = 2, kWorldRotation = 4, kWorldScale = 8 };
+    mutable uint64_t cacheStamp_ = 0;
+    mutable uint8_t cachedParts_ = 0;
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
+    mutable glm::vec3 worldScale_{1.0f};
 };
 
 } // namespace hb

@@ -51,6 +51,8 @@ class Collider : public Component {
     Rigidbody* body_ = nullptr; // valid while id_ is
     uint32_t generation_ = 0;   // of the PhysicsSystem world it lives in
     Pose lastPose_;             // last pushed world pose (own body) or local pose
+    uint64_t poseStamp_ = 0;    // the object's world change stamp at the last look
+    uint64_t chainStamp_ = 0;   // the stamps between it and its body at the last look
     glm::vec4 lastKey_{0.0f};
     glm::vec3 lastScale_{1.0f};
     glm::vec3 lastCenter_{0.0f};

@@ -27,8 +27,8 @@ template <class F> void callObject(GameObject* g, F&& call) {
     for (size_t i = 0; i < n; ++i)
         snap[i] = Ref<Component>(list[i].get());
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = snap[i].get())
-            call(*c);
+        if (Component* c = snap[i].get(); c && !c->faulted())
+            guardedCall(*c, [&] { call(*c); });
 }
 
 template <class F> void callSide(GameObject* own, GameObject* bodyObject, F&& call) {

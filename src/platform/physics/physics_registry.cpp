@@ -47,6 +47,8 @@ void PhysicsSystem::addBody(Rigidbody& b) {
     b.id_ = world_->createBody(d);
     b.generation_ = generation_;
     b.lastPose_ = d.pose;
+    b.poseStamp_ = b.transform().worldChangeStamp();
+    b.writtenStamp_ = 0;
     b.appliedKinematic_ = b.isKinematic;
     b.appliedMass_ = b.mass;
     b.appliedDrag_ = b.drag;
@@ -128,6 +130,8 @@ void PhysicsSystem::attach(Collider& c, Rigidbody* body) {
     }
     c.id_ = world_->addCollider(bodyId, d);
     c.body_ = body;
+    c.poseStamp_ = g.transform().worldChangeStamp();
+    c.chainStamp_ = g.transform().changeStampBelow(body ? &body->transform() : nullptr);
     onBodiesStale_ = true;
     c.generation_ = generation_;
     c.lastKey_ = c.shapeKey();

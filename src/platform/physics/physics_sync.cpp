@@ -9,16 +9,17 @@
 namespace hb {
 
 namespace {
-// Static colliders are looked at an eighth per step: levels hold hundreds, the game
-// almost never moves one, and one it does move follows within eight steps (0.16 s).
-constexpr size_t kStaticRounds = 8;
+// A static collider's fields (size, centre, trigger flag) are plain data the game almost
+// never changes on one of the hundreds a level holds: they are compared an eighth of the
+// statics per step. Its pose is stamped, so a move is in place at the very next step.
+constexpr size_t kFieldRounds = 8;
 } // namespace
 
 void PhysicsSystem::syncTransforms() {
     syncTransforms(true);
 }
 
-void PhysicsSystem::syncTransforms(bool all) {
+void PhysicsSystem::syncTransforms(bool allFields) {
     for (Rigidbody* b : bodies_)
         syncBody(*b);
     if (onBodiesStale_) {
@@ -32,10 +33,15 @@ void PhysicsSystem::syncTransforms(bool all) {
     std::vector<Collider*> moving = onBodies_;
     for (Collider* c : moving)
         syncCollider(*c);
-    const size_t stride = all ? 1 : kStaticRounds;
-    for (size_t i = all ? 0 : staticCursor_++ % kStaticRounds; i < colliders_.size(); i += stride)
-        if (colliders_[i]->ownBody_)
-            syncCollider(*colliders_[i]);
+    const size_t round = fieldRound_++ % kFieldRounds;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        if (!c.ownBody_)
+            continue;
+        if (allFields || i % kFieldRounds == round ||
+            c.gameObject().transform().worldChangeStamp() != c.poseStamp_)
+            syncCollider(c);
+    }
 }
 
 void PhysicsSystem::syncBody(Rigidbody& b) {
@@ -59,6 +65,10 @@ void PhysicsSystem::syncBody(Rigidbody& b) {
         b.appliedAutoCom_ = b.automaticCentreOfMass;
         b.appliedCom_ = b.centreOfMass;
     }
+    const uint64_t stamp = b.transform().worldChangeStamp();
+    if (stamp == b.poseStamp_)
+        return;
+    b.poseStamp_ = stamp;
     Pose p = worldPoseOf(b.gameObject());
     if (p == b.lastPose_)
         return;
@@ -81,12 +91,18 @@ void PhysicsSystem::syncCollider(Collider& c) {
         attach(c, body);
         return;
     }
-    const glm::vec3 scale = g.transform().lossyScale();
+    const Transform& t = g.transform();
+    const uint64_t stamp = t.worldChangeStamp();
+    const bool moved = stamp != c.poseStamp_;
+    c.poseStamp_ = stamp;
+    const glm::vec3 scale = moved ? t.lossyScale() : c.lastScale_;
+    bool reshaped = false;
     if (c.shapeKey() != c.lastKey_ || scale != c.lastScale_) {
         world_->setColliderShape(c.id_, c.shape(scale));
         c.lastKey_ = c.shapeKey();
         c.lastScale_ = scale;
         c.lastCenter_ = c.center + glm::vec3(1e9f); // the centre scales too: redo it below
+        reshaped = true;
     }
     if (g.layer() != c.lastLayer_) {
         world_->setColliderLayer(c.id_, g.layer());
@@ -94,18 +110,26 @@ void PhysicsSystem::syncCollider(Collider& c) {
     }
     const Pose centre{c.center * scale, glm::quat(1, 0, 0, 0)};
     if (c.ownBody_) {
-        Pose p = worldPoseOf(g);
         if (c.center != c.lastCenter_) {
             world_->setColliderLocalPose(c.id_, centre);
             c.lastCenter_ = c.center;
         }
+        if (!moved)
+            return;
+        Pose p = worldPoseOf(g);
         if (p != c.lastPose_) {
             world_->setBodyPose(c.ownBody_, p);
             c.lastPose_ = p;
         }
         return;
     }
-    Pose rel = poseInBody(c.body_->gameObject().transform(), g.transform());
+    // On a body: only what lies between the collider and its body moves it in the body.
+    const Transform& bodyT = c.body_->gameObject().transform();
+    const uint64_t chain = moved ? t.changeStampBelow(&bodyT) : c.chainStamp_;
+    if (chain == c.chainStamp_ && !reshaped && c.center == c.lastCenter_)
+        return;
+    c.chainStamp_ = chain;
+    Pose rel = poseInBody(bodyT, t);
     if (!samePose(rel, c.lastPose_) || c.center != c.lastCenter_) {
         world_->setColliderLocalPose(c.id_, rel * centre);
         c.lastPose_ = rel;
@@ -119,9 +143,15 @@ void PhysicsSystem::writeBack() {
             continue;
         Pose p = world_->bodyPose(b->id_);
         Transform& t = b->gameObject().transform();
+        // A body at rest that nothing touched since the last write: writing the same
+        // pose again would give the same values and only wake every stamp below it.
+        if (b->writtenStamp_ != 0 && t.worldChangeStamp() == b->writtenStamp_ && p == b->writtenPose_)
+            continue;
         t.setPositionAndRotation(p.position, p.rotation);
         // What the transform reports back, so that only the game's own moves count as moves.
         b->lastPose_ = worldPoseOf(b->gameObject());
+        b->poseStamp_ = b->writtenStamp_ = t.worldChangeStamp();
+        b->writtenPose_ = p;
     }
 }
 

@@ -35,6 +35,9 @@ void PhysicsSystem::sceneUnloading() {
             if (!keep.collides(a, b))
                 world_->setLayerIgnore(a, b, true);
     colliders_.clear();
+    onBodies_.clear(); // the old scene's colliders are freed right after this
+    onBodiesStale_ = true;
+    fieldRound_ = 0;
     bodies_.clear();
     wheels_.clear();
     byId_.clear();
@@ -51,6 +54,9 @@ void PhysicsSystem::fixedStep(float dt) {
     world_->step(dt);
     writeBack();
     placeWheelVisuals();
+#if defined(HB_ASSERTS) && HB_ASSERTS
+    validate();
+#endif
 }
 
 void PhysicsSystem::afterFixedStep() {

@@ -48,9 +48,10 @@ class PhysicsSystem : public System {
     void endFrame() override;
     void sceneUnloading() override;
 
-    // Pushes the scene's poses and collider changes into the world now. The steps do it
-    // by themselves: every step for bodies and their colliders, and for static colliders
-    // (which the game rarely moves) an eighth of them per step.
+    // Pushes the scene's poses and collider changes into the world now. Every step does it
+    // by itself: poses wherever a transform's change stamp moved since the last look (a
+    // moved static collider is in place for the next step), the fields of static colliders
+    // an eighth of them per step.
     void syncTransforms();
 
     std::optional<PhysicsHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
@@ -80,9 +81,11 @@ class PhysicsSystem : public System {
     void attach(Collider& c, Rigidbody* body);
     void detach(Collider& c);
     Rigidbody* nearestBody(GameObject& g, const Rigidbody* skip = nullptr) const;
-    void syncTransforms(bool allStatics);
     void syncBody(Rigidbody& b);
     void syncCollider(Collider& c);
+    // Asserts the registry's invariants (a no-op unless HB_ASSERTS is on).
+    void validate() const;
+    void syncTransforms(bool allFields);
     void rebuildWheels();
     void pushWheelInputs();
     void placeWheelVisuals();
@@ -99,7 +102,7 @@ class PhysicsSystem : public System {
     std::unique_ptr<PhysicsWorld> world_;
     uint32_t generation_ = 1;
     std::vector<Collider*> colliders_; // registered, in registration order
-    size_t staticCursor_ = 0;          // where the next round of static checks starts
+    size_t fieldRound_ = 0;            // which eighth of the statics has its fields compared
     std::vector<Collider*> onBodies_;  // the colliders of bodies, rebuilt when stale
     bool onBodiesStale_ = true;
     std::vector<Rigidbody*> bodies_;     // registered, in registration order

@@ -77,6 +77,7 @@ void Rigidbody::placeAtRest(const glm::vec3& position, const glm::quat& rotation
     w->setVelocity(id_, glm::vec3(0.0f), glm::vec3(0.0f));
     w->setBodyPose(id_, Pose{position, rotation});
     lastPose_ = worldPoseOf(gameObject());
+    poseStamp_ = transform().worldChangeStamp();
 }
 
 } // namespace hb

@@ -15,7 +15,7 @@ class PhysicsSystem;
 // moves the body there (a teleport for a dynamic body, a push for a kinematic one).
 class Rigidbody : public Component {
   public:
-    float mass = 1.0f; // kilograms
+    float mass = 1.0f; // kilograms; a file or the console may only give more than 0
     // Off: centreOfMass (in the object's space) replaces the colliders' centroid.
     bool automaticCentreOfMass = true;
     glm::vec3 centreOfMass{0.0f};
@@ -24,7 +24,7 @@ class Rigidbody : public Component {
     float angularDrag = 0.05f;
 
     static void describe(Schema<Rigidbody>& s) {
-        s.field("mass", &Rigidbody::mass)
+        s.field("mass", &Rigidbody::mass, rules::positive)
             .field("automaticCentreOfMass", &Rigidbody::automaticCentreOfMass)
             .field("centreOfMass", &Rigidbody::centreOfMass)
             .field("isKinematic", &Rigidbody::isKinematic)
@@ -54,6 +54,9 @@ class Rigidbody : public Component {
     BodyId id_;
     uint32_t generation_ = 0;
     Pose lastPose_;
+    uint64_t poseStamp_ = 0;    // the object's world change stamp when lastPose_ was taken
+    uint64_t writtenStamp_ = 0; // its stamp right after the step wrote writtenPose_ to it
+    Pose writtenPose_;
     bool appliedKinematic_ = false;
     float appliedMass_ = 1.0f;
     float appliedDrag_ = 0.0f, appliedAngularDrag_ = 0.05f;

@@ -33,6 +33,15 @@ void Camera::awake() {
             static_cast<int>(renderTextureSize.y), true);
 }
 
+void Camera::onEnable() {
+    RenderSystem::get().addCamera(*this);
+}
+
+void Camera::onDisable() {
+    if (RenderSystem* s = RenderSystem::find())
+        s->removeCamera(*this);
+}
+
 RenderCamera Camera::renderState() const {
     RenderCamera c;
     const Transform& t = transform();
@@ -92,13 +101,7 @@ bool Camera::invertCulling() {
 }
 
 Camera* Camera::main() {
-    Scene* scene = engine().scene();
-    if (!scene)
-        return nullptr;
-    for (GameObject* g : scene->findAllWithTag("MainCamera"))
-        if (auto* c = g->getComponent<Camera>(); c && c->isActiveAndEnabled())
-            return c;
-    return nullptr;
+    return engine().service<RenderSystem>().mainCamera();
 }
 
 } // namespace hb

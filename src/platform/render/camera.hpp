@@ -34,6 +34,8 @@ class Camera : public Component {
 
     static void describe(Schema<Camera>& s);
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
 
     // GL-style view matrix: diag(1, 1, -1, 1) * inverse(cameraToWorld) unless code set one.
     glm::mat4 worldToCameraMatrix() const;

@@ -1,5 +1,7 @@
 #include "platform/render/light.hpp"
 
+#include "platform/render/render_system.hpp"
+
 namespace hb {
 
 void Light::describe(Schema<Light>& s) {
@@ -9,6 +11,15 @@ void Light::describe(Schema<Light>& s) {
         .field("range", &Light::range)
         .field("shadows", &Light::shadows)
         .field("shadowStrength", &Light::shadowStrength);
+}
+
+void Light::onEnable() {
+    RenderSystem::get().addLight(*this);
+}
+
+void Light::onDisable() {
+    if (RenderSystem* s = RenderSystem::find())
+        s->removeLight(*this);
 }
 
 } // namespace hb

@@ -17,6 +17,8 @@ class Light : public Component {
     float shadowStrength = 0.65f;
 
     static void describe(Schema<Light>& s);
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace hb

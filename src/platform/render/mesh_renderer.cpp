@@ -106,6 +106,14 @@ const Mesh* MeshRenderer::meshObject() {
     return mesh_.get();
 }
 
+bool MeshRenderer::drawItem(DrawItem& out) {
+    out.mesh = meshObject();
+    out.material = drawnMaterial();
+    out.castShadows = castShadows;
+    out.receiveShadows = receiveShadows;
+    return out.mesh && out.material;
+}
+
 glm::vec4 MeshRenderer::worldBounds() {
     DrawItem item;
     item.mesh = meshObject();

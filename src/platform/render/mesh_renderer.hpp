@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/schema.hpp"
+#include "platform/render/drawable.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/render_fields.hpp"
 
@@ -15,7 +16,7 @@ namespace hb {
 // Materials: `sharedMaterial` is the one named in the scene, shared with every renderer that
 // names it; material() makes this renderer its own copy on first use, so changing it affects
 // this renderer only. Scene field "color" (when given) and "texture" start that copy.
-class MeshRenderer : public Component {
+class MeshRenderer : public Drawable {
   public:
     PrimitiveType mesh = PrimitiveType::Box;
     // Scene triangle data; when given it replaces the primitive.
@@ -46,6 +47,9 @@ class MeshRenderer : public Component {
     const Mesh* meshObject();
     // World-space bounding sphere (centre, radius).
     glm::vec4 worldBounds();
+
+    bool drawItem(DrawItem& out) override;
+    const Material* materialAfterWillRender(const Material*) override { return drawnMaterial(); }
 
   private:
     void buildMesh();

@@ -2,9 +2,6 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/schema.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/render/camera_switcher.hpp"
-#include "platform/render/chase_camera.hpp"
-#include "platform/render/follow_camera.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/render_settings.hpp"
@@ -25,10 +22,6 @@ void registerRenderTypes(TypeRegistry& registry) {
     registry.add<RenderSettings>("RenderSettings");
     registry.add<Bloom>("Bloom");
     registry.add<LightShafts>("LightShafts");
-    registry.add<ChaseCamera>("ChaseCamera");
-    registry.add<CameraSwitcher>("CameraSwitcher");
-    registry.add<FollowCamera>("FollowCamera");
-    registry.add<TopDownCamera>("TopDownCamera");
 }
 
 void registerRenderCommands(Console& console) {

@@ -3,29 +3,28 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/drawable.hpp"
 #include "platform/render/frustum.hpp"
 #include "platform/render/image_io.hpp"
 #include "platform/render/light.hpp"
-#include "platform/render/mesh_renderer.hpp"
 #include "platform/render/render_texture.hpp"
 #include "platform/render/screen_effects.hpp"
-#include "platform/render/text_mesh.hpp"
 #include "platform/render/window.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 
 // The render phase of the frame: lights, cameras in order, onWillRender, overlays, screenshots.
+// It works from the registered lists; the scene is never walked.
 
 namespace hb {
 
-// What one camera may draw: the items and the component each came from.
+// What one camera may draw: the items and the drawable each came from.
 struct RenderSystem::Collected {
     std::vector<DrawItem> items;
-    std::vector<Component*> owners;
+    std::vector<Drawable*> owners;
 };
 
-void RenderSystem::gatherLights() {
+void RenderSystem::gatherLights(Scene* scene) {
     LightSetup next = lights_;
     next.points.clear();
     next.ambientSky = ambientSky_;
@@ -33,10 +32,9 @@ void RenderSystem::gatherLights() {
     next.sun = DirectionalLight{};
     // A scene without a directional light keeps the default sun, so nothing is pitch dark.
     const Light* sun = nullptr;
-    if (Scene* scene = engine().scene()) {
-        for (Light* l : scene->findObjectsOfType<Light>()) {
-            if (!l->isActiveAndEnabled())
-                continue;
+    if (scene) {
+        for (const Light* l : lightComponents_.inOrder(*scene)) {
+            ++work_.lightsVisited;
             if (l->lightType == LightType::Directional) {
                 if (!sun || l->intensity > sun->intensity)
                     sun = l;
@@ -56,74 +54,64 @@ void RenderSystem::gatherLights() {
     lights_ = std::move(next);
 }
 
-void RenderSystem::collect(Collected& out) {
-    Scene* scene = engine().scene();
-    if (!scene)
-        return;
-    for (GameObject* g : scene->objectsInOrder()) {
-        if (!g->activeInHierarchy())
+void RenderSystem::collect(Scene& scene, Collected& out) {
+    for (Drawable* d : drawables_.inOrder(scene)) {
+        ++work_.drawablesVisited;
+        DrawItem item;
+        if (!d->drawItem(item))
             continue;
-        for (const auto& c : g->components()) {
-            if (!c->isActiveAndEnabled())
-                continue;
-            DrawItem item;
-            if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
-                item.mesh = r->meshObject();
-                item.material = r->drawnMaterial();
-                item.castShadows = r->castShadows;
-                item.receiveShadows = r->receiveShadows;
-            } else if (auto* t = dynamic_cast<TextMesh*>(c.get())) {
-                item.mesh = t->meshObject();
-                item.material = t->materialObject();
-                item.castShadows = false;
-            } else {
-                continue;
-            }
-            if (!item.mesh || !item.material)
-                continue;
-            item.model = g->transform().localToWorld();
-            item.layer = static_cast<uint32_t>(g->layer());
-            item.userIndex = static_cast<int>(out.owners.size());
-            out.items.push_back(item);
-            out.owners.push_back(c.get());
-        }
+        GameObject& g = d->gameObject();
+        item.model = g.transform().localToWorld();
+        ++work_.worldMatrices;
+        item.layer = static_cast<uint32_t>(g.layer());
+        item.userIndex = static_cast<int>(out.owners.size());
+        out.items.push_back(item);
+        out.owners.push_back(d);
     }
 }
 
 void RenderSystem::renderCamera(Camera& camera) {
-    if (!engine().scene())
+    Scene* scene = engine().scene();
+    if (!scene)
         return;
+    ++work_.camerasRendered;
     RenderCamera state = camera.renderState();
     Collected collected;
-    collect(collected);
+    collect(*scene, collected);
     const float aspect = camera.effectiveAspect();
     std::vector<size_t> visible = cullItems(state, collected.items, aspect);
 
     // Each object that is about to be drawn hears about it once per camera. Handlers may
-    // render other cameras (mirrors) or change materials; what they change shows now.
-    std::unordered_set<GameObject*> told;
+    // render other cameras (mirrors) or change materials; what they change shows now. In
+    // scene order an object's drawables stand together, so its visible items are neighbours.
+    const GameObject* told = nullptr;
+    std::vector<Component*> listeners;
     for (size_t i : visible) {
         GameObject* g = &collected.owners[i]->gameObject();
-        if (!told.insert(g).second)
+        if (g == told)
             continue;
-        std::vector<Component*> listeners;
+        told = g;
+        listeners.clear();
         for (const auto& c : g->components())
             listeners.push_back(c.get());
         for (Component* c : listeners)
-            if (!c->destroyed() && c->isActiveAndEnabled())
+            if (!c->destroyed() && c->isActiveAndEnabled()) {
+                ++work_.willRenderCalls;
                 c->onWillRender(camera);
+            }
     }
     if (!drawing() || camera.destroyed())
         return;
     std::vector<size_t> still;
     still.reserve(visible.size());
     for (size_t i : visible) {
-        Component* owner = collected.owners[i];
+        Drawable* owner = collected.owners[i];
         if (owner->destroyed() || !owner->isActiveAndEnabled())
             continue;
-        if (auto* r = dynamic_cast<MeshRenderer*>(owner))
-            collected.items[i].material = r->drawnMaterial();
-        still.push_back(i);
+        DrawItem& item = collected.items[i];
+        item.material = owner->materialAfterWillRender(item.material);
+        if (item.material)
+            still.push_back(i);
     }
     state = camera.renderState(); // handlers may have moved or re-aimed it
     applyRendererSettings();
@@ -131,8 +119,9 @@ void RenderSystem::renderCamera(Camera& camera) {
 }
 
 void RenderSystem::drawFrame() {
+    work_ = {};
     Scene* scene = engine().scene();
-    gatherLights();
+    gatherLights(scene);
     if (renderer_) {
         if (window_) {
             screenWidth_ = std::max(1, window_->drawableWidth());
@@ -144,18 +133,12 @@ void RenderSystem::drawFrame() {
         renderer_->resetStats();
     }
     const bool draw = drawing();
-    if (draw) {
-        // Whatever no camera covers is black, not last frame's leftovers.
-        glBindFramebuffer(GL_FRAMEBUFFER, renderer_->screenFramebuffer());
-        glViewport(0, 0, renderer_->screenWidth(), renderer_->screenHeight());
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    if (draw)
+        renderer_->clearScreen(); // whatever no camera covers is black, not last frame's
     if (scene) {
-        std::vector<Camera*> cameras;
-        for (Camera* c : scene->findObjectsOfType<Camera>())
-            if (c->isActiveAndEnabled())
-                cameras.push_back(c);
+        const std::vector<Camera*>& registered = cameras_.inOrder(*scene);
+        work_.camerasVisited = static_cast<int>(registered.size());
+        std::vector<Camera*> cameras = registered;
         // Cameras that fill textures first (their pictures are used on screen), then by depth.
         std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
             bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
@@ -169,13 +152,23 @@ void RenderSystem::drawFrame() {
                 renderCamera(*c);
     }
     if (draw) {
-        glBindFramebuffer(GL_FRAMEBUFFER, renderer_->screenFramebuffer());
-        glViewport(0, 0, renderer_->screenWidth(), renderer_->screenHeight());
+        renderer_->bindScreen();
         for (auto& overlay : overlays)
             if (overlay)
                 overlay();
         lastStats_ = renderer_->stats();
     }
+    lastWork_ = work_;
+}
+
+Camera* RenderSystem::mainCamera() {
+    Scene* scene = engine().scene();
+    if (!scene)
+        return nullptr;
+    for (Camera* c : cameras_.inOrder(*scene))
+        if (c->gameObject().compareTag("MainCamera"))
+            return c;
+    return nullptr;
 }
 
 void RenderSystem::render() {

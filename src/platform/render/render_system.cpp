@@ -11,6 +11,15 @@ namespace hb {
 
 RenderSystem::RenderSystem() = default;
 
+RenderSystem& RenderSystem::get() {
+    return engine().service<RenderSystem>();
+}
+
+RenderSystem* RenderSystem::find() {
+    Engine* e = Engine::current();
+    return e ? e->findService<RenderSystem>() : nullptr;
+}
+
 RenderSystem::~RenderSystem() {
     // GL objects go before their context.
     renderer_.reset();

@@ -7,6 +7,7 @@
 #include "platform/render/material_library.hpp"
 #include "platform/render/primitives.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/scene_order_list.hpp"
 #include "platform/render/texture_library.hpp"
 
 #include <functional>
@@ -18,20 +19,50 @@
 namespace hb {
 
 class Camera;
-class Component;
 class Console;
+class Drawable;
+class Light;
 class TypeRegistry;
 class Window;
+
+// What the render phase did in the last frame, drawn or not: its bookkeeping, not its pixels.
+// The scene walk is gone (what draws registers), so the first two stay 0: benches and tests
+// read them to show it stays that way.
+struct RenderWork {
+    int objectsVisited = 0;    // scene objects walked to find what to draw
+    int componentsVisited = 0; // components type-tested on that walk
+    int drawablesVisited = 0;  // renderers and 3-D texts asked for a draw item
+    int lightsVisited = 0;
+    int camerasVisited = 0;
+    int worldMatrices = 0; // localToWorld computed for draw items
+    int camerasRendered = 0;
+    int willRenderCalls = 0;
+};
 
 // The engine's renderer service. Materials, textures, meshes and the render phase of the
 // frame work with or without GL: headless runs still cull and call onWillRender, so game
 // logic behaves the same. Pixels are drawn when a window is attached, when offscreen drawing
 // is switched on, and for screenshots. The desktop loop swaps the window after each frame.
+//
+// What draws, lights and looks (renderers, 3-D texts, lights, cameras) registers itself here
+// while it is enabled on a shown object; a frame works from those lists alone.
 class RenderSystem : public System {
   public:
     RenderSystem();
     ~RenderSystem() override;
     int priority() const override { return 50; } // before the UI, which draws on top
+    // The running engine's (made on first use); find() makes none.
+    static RenderSystem& get();
+    static RenderSystem* find();
+
+    void addDrawable(Drawable& d) { drawables_.add(d); }
+    void removeDrawable(Drawable& d) { drawables_.remove(d); }
+    void addLight(Light& l) { lightComponents_.add(l); }
+    void removeLight(Light& l) { lightComponents_.remove(l); }
+    void addCamera(Camera& c) { cameras_.add(c); }
+    void removeCamera(Camera& c) { cameras_.remove(c); }
+    // The first enabled camera in scene order whose object is tagged "MainCamera".
+    Camera* mainCamera();
 
     // GL: a window's context (the window must outlive this service or be detached), or an
     // offscreen surfaceless one. False with a reason when GL cannot start.
@@ -85,6 +116,8 @@ class RenderSystem : public System {
     std::vector<std::function<void()>> overlays;
     // Draw calls and cameras of the last drawn frame.
     const RenderStats& lastFrameStats() const { return lastStats_; }
+    // The bookkeeping of the last render phase (with or without GL).
+    const RenderWork& lastFrameWork() const { return lastWork_; }
 
     void render() override;
     void sceneUnloading() override;
@@ -94,8 +127,8 @@ class RenderSystem : public System {
     struct Collected;
     bool startRenderer(std::string* error);
     void ensureAssets();
-    void gatherLights();
-    void collect(Collected& out);
+    void gatherLights(Scene* scene);
+    void collect(Scene& scene, Collected& out);
     void applyRendererSettings();
     void drawFrame();
 
@@ -120,6 +153,10 @@ class RenderSystem : public System {
     bool fontFailed_ = false;
     std::shared_ptr<Material> fallbackMaterial_;
 
+    SceneOrderList<Drawable> drawables_;
+    SceneOrderList<Light> lightComponents_;
+    SceneOrderList<Camera> cameras_;
+
     std::shared_ptr<Material> sky_;
     LightSetup lights_;
     glm::vec3 ambientSky_{0.55f, 0.62f, 0.72f};
@@ -128,10 +165,10 @@ class RenderSystem : public System {
     int qualityLevel_ = 1;
     bool invertCulling_ = false;
     RenderStats lastStats_;
+    RenderWork work_, lastWork_;
 };
 
-// MeshRenderer, Camera, Light, TextMesh, Skybox, FlareLayer, RenderSettings, Bloom, LightShafts and
-// the platform cameras (ChaseCamera, CameraSwitcher, FollowCamera, TopDownCamera).
+// MeshRenderer, Camera, Light, TextMesh, Skybox, FlareLayer, RenderSettings, Bloom and LightShafts.
 void registerRenderTypes(TypeRegistry& registry);
 // `screenshot FILE`.
 void registerRenderCommands(Console& console);

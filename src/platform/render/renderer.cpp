@@ -101,6 +101,17 @@ unsigned Renderer::screenFramebuffer() const {
     return screenFramebuffer_;
 }
 
+void Renderer::bindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glViewport(0, 0, screenWidth_, screenHeight_);
+}
+
+void Renderer::clearScreen() {
+    bindScreen();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 PixelImage Renderer::readScreen() const {
     return readFramebuffer(screenFramebuffer_, screenWidth_, screenHeight_);
 }

@@ -49,6 +49,9 @@ class Renderer {
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     unsigned screenFramebuffer() const;
+    // Makes the whole screen the target: cleared to black, or as it is (to draw on top).
+    void clearScreen();
+    void bindScreen();
     // Reads the screen back (rows top-down).
     PixelImage readScreen() const;
 

@@ -43,4 +43,11 @@ Material* TextMesh::materialObject() {
     return material_.get();
 }
 
+bool TextMesh::drawItem(DrawItem& out) {
+    out.mesh = meshObject();
+    out.material = materialObject();
+    out.castShadows = false; // glyph quads would shadow as solid boxes
+    return out.mesh && out.material;
+}
+
 } // namespace hb

@@ -2,6 +2,7 @@
 
 #include "platform/engine/schema.hpp"
 #include "platform/engine/text_source.hpp"
+#include "platform/render/drawable.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/render_fields.hpp"
 
@@ -11,7 +12,7 @@ namespace hb {
 
 // Text standing in the world (signs, plates, floating labels), facing its object's -Z so that
 // a camera looking along +Z reads it. `characterSize` is the height of one line in metres.
-class TextMesh : public Component, public TextSource {
+class TextMesh : public Drawable, public TextSource {
   public:
     std::string text;
     float characterSize = 1.0f;
@@ -26,6 +27,7 @@ class TextMesh : public Component, public TextSource {
     // when the font cannot be loaded.
     const Mesh* meshObject();
     Material* materialObject();
+    bool drawItem(DrawItem& out) override;
 
   private:
     std::unique_ptr<Mesh> mesh_;

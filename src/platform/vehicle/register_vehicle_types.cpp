@@ -1,5 +1,6 @@
 #include "platform/vehicle/register_vehicle_types.hpp"
 
+#include "platform/vehicle/chase_camera.hpp"
 #include "platform/vehicle/trailer.hpp"
 #include "platform/vehicle/trailer_hitch_point.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
@@ -10,6 +11,7 @@ void registerVehicleTypes(TypeRegistry& r) {
     r.add<VehicleController>("VehicleController");
     r.add<Trailer>("Trailer");
     r.add<TrailerHitchPoint>("TrailerAttachPoint");
+    r.add<ChaseCamera>("ChaseCamera");
 }
 
 } // namespace hb

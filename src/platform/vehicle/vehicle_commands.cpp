@@ -45,10 +45,10 @@ void registerVehicleCommands(Console& console) {
     console.add("place", [c](const CommandArgs& a, std::ostream&) {
         a.require(5, "place PATH X Y Z [YAW]");
         GameObject& g = c->object(a[1]);
-        glm::vec3 p(a.numberAt(2), a.numberAt(3), a.numberAt(4));
+        glm::vec3 p(a.floatAt(2), a.floatAt(3), a.floatAt(4));
         glm::quat r = g.transform().rotation();
         if (a.size() > 5) {
-            r = glm::angleAxis(glm::radians(static_cast<float>(a.numberAt(5))), glm::vec3(0, 1, 0));
+            r = glm::angleAxis(glm::radians(a.floatAt(5)), glm::vec3(0, 1, 0));
         } else {
             glm::vec3 f = g.transform().forward();
             r = glm::angleAxis(std::atan2(f.x, f.z), glm::vec3(0, 1, 0));
@@ -65,14 +65,18 @@ void registerVehicleCommands(Console& console) {
     console.add("pose", [c](const CommandArgs& a, std::ostream& out) {
         a.require(2, "pose PATH");
         const Transform& t = c->object(a[1]).transform();
-        // Rounded first, so that a hair below zero prints as 0.00, not -0.00.
+        // Rounded first, so that a hair below zero prints as 0.00, not -0.00. Far off, where a
+        // float has no hundredths left, v / unit would overflow: the value is kept as it is.
         auto tidy = [](float v, float unit) {
             float r = std::round(v / unit) * unit;
+            if (!std::isfinite(r))
+                r = v;
             return r == 0.0f ? 0.0f : r;
         };
         glm::vec3 p = t.position(), f = t.forward();
         float yaw = glm::degrees(std::atan2(f.x, f.z));
-        char line[96];
+        // Room for four of the widest floats (39 digits each) in fixed notation.
+        char line[256];
         std::snprintf(line, sizeof line, "%.2f %.2f %.2f %.1f", tidy(p.x, 0.01f), tidy(p.y, 0.01f),
                       tidy(p.z, 0.01f), tidy(yaw, 0.1f));
         out << line << "\n";

@@ -75,5 +75,67 @@ TEST_F(ConsoleTest, RunCoversTheGameTimeAndLaterCommandsAnswerUnavailable) {
               "\n");
 }
 
+TEST_F(ConsoleTest, CountsDurationsAndFloatsOutsideTheirLimitsAreRefused) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (Case c : {
+             Case{"frames 2147483647\n", "frames takes a count from 0 to 10000000, not '2147483647'"},
+             Case{"frames 99999999999999999999999\n",
+                  "frames takes a count from 0 to 10000000, not '99999999999999999999999'"},
+             Case{"frames -3\n", "frames takes a count from 0 to 10000000, not '-3'"},
+             Case{"frames 1e3\n", "not an integer: '1e3'"},
+             Case{"run 1e18\n", "run takes 0 to 86400 seconds (24 h of game time), not '1e18'"},
+             Case{"run -0.5\n", "run takes 0 to 86400 seconds (24 h of game time), not '-0.5'"},
+             Case{"run nan\n", "not a number: 'nan'"},
+             Case{"run inf\n", "not a number: 'inf'"},
+             Case{"run 1e400\n", "not a number: '1e400'"},
+             Case{"run 2s\n", "not a number: '2s'"},
+             Case{"dt 0.001\nrun 86400\n",
+                  "run 86400 at dt 0.001 is 86400000 frames, more than the limit of 10000000"},
+             Case{"scene refs\ncall /A Probe.setAmount 1e39\n", "out of range for a float: '1e39'"},
+             Case{"scene refs\ncall /A Probe.setAmount -1e300\n", "out of range for a float: '-1e300'"},
+         }) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(run(c.script), 2);
+        const std::string err_ = err.str();
+        const size_t colon = err_.find(": ", err_.find("line "));
+        EXPECT_EQ(err_.substr(colon + 2), std::string(c.message) + "\n");
+    }
+    EXPECT_EQ(engine.frameCount(), 2u) << "a refused count or duration runs no frame";
+    EXPECT_FLOAT_EQ(at<Probe>("/A")->amount, 2.5f);
+    EXPECT_EQ(run("frames 0\nrun 0\ncall /A Probe.setAmount 3e38\n"), 0) << err.str();
+    EXPECT_FLOAT_EQ(at<Probe>("/A")->amount, 3e38f);
+}
+
+TEST_F(ConsoleTest, RestOfLineArgumentsLoseTheirQuotesAndKeepTheirBlanks) {
+    EXPECT_EQ(run("scene refs\n"
+                  "set #b Probe.label \"in quotes\"\n"
+                  "get #pb Probe.label\n"
+                  "set #b Probe.label two  \"quoted  words\"\n"
+                  "get #pb Probe.label\n"
+                  "call /B Probe.say \"\"\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "in quotes\ntwo  quoted  words\n");
+    EXPECT_EQ(at<Probe>("/B")->lastText, "");
+}
+
+TEST_F(ConsoleTest, ErrorLinesQuoteAtMostAFewHundredCharactersOfTheInput) {
+    const std::string huge(10 << 20, 'x');
+    for (const std::string& script : {huge + "\n", "scene refs\nset /A Probe.count " + huge + "\n",
+                                      "scene refs\nexpect /A Probe.label " + huge + "\n"}) {
+        run(script);
+        SCOPED_TRACE(err.str().substr(0, 80));
+        EXPECT_LT(err.str().size(), 700u);
+        EXPECT_NE(err.str().find("xxxxxxxxxx"), std::string::npos);
+        EXPECT_EQ(err.str().back(), '\n');
+    }
+    run(huge + "\n");
+    EXPECT_EQ(err.str(), "error: line 1: unknown command '" + std::string(kEchoLimit, 'x') +
+                             "... (10485760 bytes)'\n");
+}
+
 } // namespace
 } // namespace hb::test

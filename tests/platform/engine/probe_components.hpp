@@ -29,12 +29,14 @@ class Probe : public Component {
             .field("peer", &Probe::peer)
             .field("count", &Probe::count)
             .field("amount", &Probe::amount);
-        s.handler("bump", &Probe::bump).handler("add", &Probe::add).handler("say", &Probe::say);
+        s.handler("bump", &Probe::bump).handler("add", &Probe::add).handler("say", &Probe::say)
+            .handler("setAmount", &Probe::setAmount);
         s.message("Ping", &Probe::ping);
     }
     void bump() { ++count; }
     void add(int n) { count += n; }
     void say(std::string t) { lastText = std::move(t); }
+    void setAmount(float a) { amount = a; }
     void ping(Ref<GameObject> from) { calls().push_back(label + ":ping:" + (from ? from->name() : "null")); }
 
     void awake() override { rec("awake"); }

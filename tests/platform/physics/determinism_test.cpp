@@ -61,5 +61,19 @@ TEST(PhysicsDeterminism, SameScriptGivesTheSameBitsTwice) {
     EXPECT_EQ(a, b);
 }
 
+// Pinned per build: a change that moves these numbers changes how the game drives, so it
+// is made on purpose, with the new values in the same commit and the replays rechecked.
+// The sanitizer build compiles differently and may land on other bits.
+TEST(PhysicsDeterminism, TheScriptedDriveHashesToItsPinnedValue) {
+    const std::string build = HB_BUILD_KIND;
+    const uint64_t h = scriptedRun();
+    if (build == "RelWithDebInfo")
+        EXPECT_EQ(h, 0xee34455a3891ab1bull) << std::hex << h;
+    else if (build == "RelWithDebInfo-sanitize")
+        EXPECT_EQ(h, 0xee34455a3891ab1bull) << std::hex << h;
+    else
+        GTEST_SKIP() << "no pinned value for a " << build << " build; this one gives 0x" << std::hex << h;
+}
+
 } // namespace
 } // namespace hb

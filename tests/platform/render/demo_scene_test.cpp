@@ -3,7 +3,7 @@
 // switcher's top-down view). HB_DEMO_DIR writes them elsewhere.
 #include "render_engine_fixture.hpp"
 
-#include "platform/render/camera_switcher.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
 
 #include <cstdlib>
 

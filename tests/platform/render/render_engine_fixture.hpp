@@ -5,8 +5,10 @@
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/kit/cameras/register_kit_camera_types.hpp"
 #include "platform/render/image_io.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/vehicle/register_vehicle_types.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,12 +23,15 @@ inline void PrintTo(const vec3& v, std::ostream* os) {
 
 namespace hb::test {
 
-// An engine reading scenes from tests/fixtures/render, with the render types registered.
+// An engine reading scenes from tests/fixtures/render, with the render types registered (and
+// the gameplay cameras, which the demo lot is set up with as a yard is).
 // Nothing is drawn unless a test starts GL (headless runs still call onWillRender).
 class RenderEngineTest : public ::testing::Test {
   protected:
     RenderEngineTest() {
         registerRenderTypes(TypeRegistry::instance());
+        registerVehicleTypes(TypeRegistry::instance());
+        registerKitCameraTypes(TypeRegistry::instance());
         registerRenderProbes();
         engine.assetDir = std::string(HB_FIXTURE_DIR) + "/render";
         registerRenderCommands(engine.console());

@@ -6,6 +6,7 @@
 #include "platform/render/render_system.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hb::test {
@@ -48,9 +49,57 @@ class ReflectionProbe : public Component {
     bool inside_ = false;
 };
 
+// Writes its object's name to one shared list whenever it is about to be drawn: the order of
+// the list is the order the render system walked its drawables.
+class OrderProbe : public Component {
+  public:
+    static inline std::vector<std::string> log;
+    static void describe(Schema<OrderProbe>&) {}
+    void onWillRender(Camera&) override { log.push_back(gameObject().name()); }
+};
+
+// Does to a target, in the middle of a frame, what a test asks: in update or while the
+// first camera is about to draw this object.
+class MidFrameProbe : public Component {
+  public:
+    enum class Act { None, SpawnChild, DisableCamera, HideCamera, DestroyCamera };
+    Act inUpdate = Act::None;
+    Act inWillRender = Act::None;
+    Ref<Camera> camera;
+    static void describe(Schema<MidFrameProbe>&) {}
+    void update() override { act(std::exchange(inUpdate, Act::None)); }
+    void onWillRender(Camera&) override { act(std::exchange(inWillRender, Act::None)); }
+
+  private:
+    void act(Act a) {
+        switch (a) {
+        case Act::SpawnChild: {
+            // A child of this object: in scene order it comes straight after it.
+            GameObject* g = gameObject().scene().createObject("Spawned", &gameObject());
+            g->addComponent<MeshRenderer>();
+            g->addComponent<OrderProbe>();
+            break;
+        }
+        case Act::DisableCamera:
+            camera->setEnabled(false);
+            break;
+        case Act::HideCamera:
+            camera->gameObject().setActive(false);
+            break;
+        case Act::DestroyCamera:
+            camera->gameObject().destroy();
+            break;
+        case Act::None:
+            break;
+        }
+    }
+};
+
 inline void registerRenderProbes() {
     TypeRegistry::instance().add<WillRenderProbe>("WillRenderProbe");
     TypeRegistry::instance().add<ReflectionProbe>("ReflectionProbe");
+    TypeRegistry::instance().add<OrderProbe>("OrderProbe");
+    TypeRegistry::instance().add<MidFrameProbe>("MidFrameProbe");
 }
 
 } // namespace hb::test

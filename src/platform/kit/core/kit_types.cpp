@@ -1,5 +1,6 @@
 #include "platform/kit/core/kit_types.hpp"
 
+#include "platform/kit/cameras/register_kit_camera_types.hpp"
 #include "platform/kit/core/button_repeat.hpp"
 #include "platform/kit/core/first_run_step.hpp"
 #include "platform/kit/core/horn.hpp"
@@ -13,6 +14,7 @@ namespace hb {
 
 void registerKitTypes(TypeRegistry& r) {
     registerUiTypes(r);
+    registerKitCameraTypes(r);
     r.add<SteeringWheel>("SteeringWheel");
     r.add<PauseMenu>("PauseMenu");
     r.add<LevelSelector>("LevelSelector");

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace hb {
+
+class TypeRegistry;
+
+// CameraSwitcher, FollowCamera and TopDownCamera.
+void registerKitCameraTypes(TypeRegistry& registry);
+
+} // namespace hb

@@ -1,0 +1,83 @@
+#include "platform/vehicle/chase_camera.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace hb {
+
+namespace {
+
+float yawOf(const glm::vec3& forward) {
+    return std::atan2(forward.x, forward.z);
+}
+
+// Moves `from` toward `to` by the fraction a damping rate gives over dt, the shorter way
+// round for angles; frame-rate independent.
+float damp(float from, float to, float rate, float dt) {
+    return from + (to - from) * (1.0f - std::exp(-std::max(0.0f, rate) * dt));
+}
+float dampAngle(float from, float to, float rate, float dt) {
+    float delta = std::remainder(to - from, glm::two_pi<float>());
+    return from + delta * (1.0f - std::exp(-std::max(0.0f, rate) * dt));
+}
+
+} // namespace
+
+void ChaseCamera::describe(Schema<ChaseCamera>& s) {
+    s.field("target", &ChaseCamera::target)
+        .field("distance", &ChaseCamera::distance)
+        .field("height", &ChaseCamera::height)
+        .field("heightDamping", &ChaseCamera::heightDamping)
+        .field("rotationDamping", &ChaseCamera::rotationDamping)
+        .field("lookAtHeight", &ChaseCamera::lookAtHeight);
+    s.handler("snap", &ChaseCamera::snap);
+}
+
+GameObject* ChaseCamera::findTarget() {
+    if (!target)
+        if (Scene* scene = engine().scene())
+            target = Ref<GameObject>(scene->findWithTag("Player"));
+    return target.get();
+}
+
+void ChaseCamera::start() {
+    snap();
+}
+
+void ChaseCamera::snap() {
+    GameObject* t = findTarget();
+    if (!t)
+        return;
+    yaw_ = yawOf(t->transform().forward());
+    y_ = t->transform().position().y + height;
+    place(yaw_, y_, *t);
+}
+
+void ChaseCamera::place(float yaw, float y, GameObject& t) {
+    const glm::vec3 focus = t.transform().position();
+    glm::vec3 back(std::sin(yaw), 0.0f, std::cos(yaw));
+    glm::vec3 p = focus - back * distance;
+    p.y = y;
+    transform().setPosition(p);
+    transform().lookAt(focus + glm::vec3(0.0f, lookAtHeight, 0.0f));
+    placed_ = true;
+}
+
+void ChaseCamera::lateUpdate() {
+    GameObject* t = findTarget();
+    if (!t)
+        return;
+    if (!placed_) {
+        snap();
+        return;
+    }
+    const float dt = engine().deltaTime();
+    yaw_ = dampAngle(yaw_, yawOf(t->transform().forward()), rotationDamping, dt);
+    y_ = damp(y_, t->transform().position().y + height, heightDamping, dt);
+    place(yaw_, y_, *t);
+}
+
+} // namespace hb

@@ -1,0 +1,78 @@
+// The kit's cameras headless, on tests/fixtures/kit_cameras: no GL is started.
+#include "platform/engine/engine.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
+#include "platform/kit/cameras/register_kit_camera_types.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/render_system.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace hb::test {
+namespace {
+
+class KitCameraTest : public ::testing::Test {
+  protected:
+    KitCameraTest() {
+        registerRenderTypes(TypeRegistry::instance());
+        registerKitCameraTypes(TypeRegistry::instance());
+        engine.assetDir = std::string(HB_FIXTURE_DIR) + "/kit_cameras";
+    }
+    void load(const std::string& name) {
+        std::string error;
+        ASSERT_TRUE(engine.loadSceneNow(name, &error)) << error;
+    }
+    GameObject* object(const std::string& path) { return engine.scene()->findByPath(path); }
+    template <class T> T* at(const std::string& path) { return object(path)->getComponent<T>(); }
+
+    Engine engine;
+};
+
+TEST_F(KitCameraTest, SwitcherShowsOneCameraAndObeysItsAllowFlag) {
+    load("cameras");
+    engine.runFrame(1.0 / 60.0);
+    auto* sw = at<CameraSwitcher>("/Switcher");
+    auto shown = [&] {
+        std::string s;
+        for (const char* n : {"/Chase", "/Follow", "/Top"})
+            s += object(n)->activeSelf() ? "1" : "0";
+        return s;
+    };
+    EXPECT_EQ(shown(), "100");
+    sw->next();
+    EXPECT_EQ(shown(), "010");
+    EXPECT_EQ(sw->current(), at<Camera>("/Follow"));
+    sw->next();
+    sw->next();
+    EXPECT_EQ(shown(), "100") << "wraps round";
+    sw->previous();
+    EXPECT_EQ(shown(), "001");
+    sw->setAllowSwitch(false);
+    sw->next();
+    EXPECT_EQ(shown(), "001") << "the player's button does nothing while switching is off";
+    sw->select(4);
+    EXPECT_EQ(shown(), "010") << "code may still choose";
+}
+
+TEST_F(KitCameraTest, FollowAndTopDownCamerasHoldTheirPlaces) {
+    load("cameras");
+    engine.runFrame(1.0 / 60.0);
+    object("/Follow")->setActive(true);
+    object("/Top")->setActive(true);
+    GameObject* truck = object("/Truck");
+    truck->transform().setEulerAngles(glm::vec3(0, 90, 0));
+    engine.runFrames(400, 1.0 / 60.0);
+    // The offset (0, 4, -9) turns with the truck's heading: 9 m behind is -X now.
+    glm::vec3 p = object("/Follow")->transform().position();
+    EXPECT_NEAR(p.x, -9.0f, 0.05f);
+    EXPECT_NEAR(p.y, 4.0f, 0.05f);
+    EXPECT_NEAR(p.z, 0.0f, 0.05f);
+
+    Transform& top = object("/Top")->transform();
+    EXPECT_NEAR(glm::distance(top.position(), glm::vec3(10, 30, 20)), 0.0f, 1e-3f);
+    EXPECT_NEAR(top.forward().y, -1.0f, 1e-4f);
+    EXPECT_NEAR(top.up().x, 1.0f, 1e-3f) << "yaw 90 turns the picture";
+}
+
+} // namespace
+} // namespace hb::test

@@ -86,9 +86,10 @@ def rate_panel():
 
 def levels():
     return obj("Levels", id="levels", active=False, comps=[
-        comp("Panel", anchor=[0.5, 0.52], size=[1280, 1000], color=[0.08, 0.1, 0.14, 0.82]),
-        comp("LevelSelector", levelScene="levels", levelCount=19, buttonPrefab="level_button", columns=5,
-             firstCell=[-520, -300], cellStep=[260, 200]),
+        # Nineteen yards in three rows of seven, clear of the heading and the back button.
+        comp("Panel", anchor=[0.5, 0.52], size=[1800, 1000], color=[0.08, 0.1, 0.14, 0.82]),
+        comp("LevelSelector", levelScene="levels", levelCount=19, buttonPrefab="level_button", columns=7,
+             firstCell=[-735, -230], cellStep=[245, 210]),
     ], children=[
         label("Heading", "CHOOSE A YARD", (0.5, 0), (900, 70), font=52, bold=True, pos=(0, 60)),
         button("Back", (0, 1), (240, 100), [0.3, 0.33, 0.4, 0.96], pos=(30, -30), pivot=(0, 1), caption="BACK",

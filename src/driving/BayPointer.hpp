@@ -10,11 +10,11 @@ class Label;
 // view or not yet revealed.
 class BayPointer : public Component {
   public:
-    Ref<GameObject> target;    // empty: the bay marking of the level's judge
-    Ref<GameObject> arrow;     // an Image widget (an arrow sprite drawn pointing right)
-    Ref<Label> distanceText;   // optional
-    float radius = 420.0f;     // canvas units from the screen centre
-    float margin = 0.9f;       // of the screen's half size: nearer the edge counts as out of sight
+    Ref<GameObject> target;  // empty: the bay marking of the level's judge
+    Ref<GameObject> arrow;   // an Image widget (an arrow sprite drawn pointing right)
+    Ref<Label> distanceText; // optional
+    float radius = 420.0f;   // canvas units from the screen centre
+    float margin = 0.9f;     // of the screen's half size: nearer the edge counts as out of sight
 
     static void describe(Schema<BayPointer>& s);
     void lateUpdate() override;

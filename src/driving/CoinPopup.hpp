@@ -13,9 +13,9 @@ class Label;
 // or a yard's pay is seen as it happens and not only as a new balance.
 class CoinPopup : public Component {
   public:
-    Ref<Label> label;       // hidden between amounts
-    float duration = 1.6f;  // seconds shown
-    float rise = 70.0f;     // canvas units it floats up over that time
+    Ref<Label> label;      // hidden between amounts
+    float duration = 1.6f; // seconds shown
+    float rise = 70.0f;    // canvas units it floats up over that time
 
     static void describe(Schema<CoinPopup>& s);
     void start() override;

@@ -7,9 +7,9 @@
 #include "platform/engine/engine.hpp"
 #include "platform/input/axis.hpp"
 #include "platform/input/input_service.hpp"
+#include "platform/kit/cameras/camera_switcher.hpp"
 #include "platform/kit/core/pause_menu.hpp"
 #include "platform/kit/core/steering_wheel.hpp"
-#include "platform/kit/cameras/camera_switcher.hpp"
 
 namespace hb {
 
@@ -120,7 +120,8 @@ bool DesktopControls::drive(InputSystem& sys) {
 bool DesktopControls::steer(InputSystem& sys) {
     const Input& in = input();
     const float raw = in.getAxisRaw("Horizontal");
-    const float stick = applyDeadZone(in.gamepads().axis(SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
+    const float stick =
+        applyDeadZone(in.gamepads().axis(SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
     const bool held = raw != 0.0f;
     const float dt = engine().deltaTime();
     if (stick != 0.0f && std::fabs(stick) >= std::fabs(raw)) {

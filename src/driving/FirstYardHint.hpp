@@ -13,11 +13,11 @@ class InputSystem;
 // the truck has first moved off.
 class FirstYardHint : public Component {
   public:
-    int level = 0;                  // the yard it teaches
-    Ref<GameObject> hint;           // the card
-    Ref<GameObject> touchLine;      // the line about the on-screen controls
-    float showAfterMoving = 5.0f;   // seconds
-    float moveDistance = 2.0f;      // metres from the spawn that count as moving off
+    int level = 0;                // the yard it teaches
+    Ref<GameObject> hint;         // the card
+    Ref<GameObject> touchLine;    // the line about the on-screen controls
+    float showAfterMoving = 5.0f; // seconds
+    float moveDistance = 2.0f;    // metres from the spawn that count as moving off
 
     static void describe(Schema<FirstYardHint>& s);
     void start() override;

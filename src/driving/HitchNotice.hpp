@@ -15,9 +15,9 @@ class HitchNotice : public Component {
   public:
     Ref<GameObject> panel;
     Ref<Label> text;
-    float showFor = 2.5f;       // seconds
-    float nearDistance = 2.0f;  // fifth wheel to kingpin, metres, that counts as trying
-    float stoppedFor = 1.0f;    // seconds at rest near the kingpin before saying it refused
+    float showFor = 2.5f;      // seconds
+    float nearDistance = 2.0f; // fifth wheel to kingpin, metres, that counts as trying
+    float stoppedFor = 1.0f;   // seconds at rest near the kingpin before saying it refused
 
     static void describe(Schema<HitchNotice>& s);
     void update() override;

@@ -36,8 +36,8 @@ void solidExtent(GameObject& root, float& backZ, float& halfWidth) {
     for (BoxCollider* box : root.getComponentsInChildren<BoxCollider>()) {
         if (box->isTrigger)
             continue;
-        const glm::vec3 c = root.transform().inverseTransformPoint(
-            box->transform().transformPoint(box->center));
+        const glm::vec3 c =
+            root.transform().inverseTransformPoint(box->transform().transformPoint(box->center));
         const glm::vec3 half = glm::abs(box->size * box->transform().lossyScale()) * 0.5f;
         backZ = std::min(backZ, c.z - half.z);
         halfWidth = std::max(halfWidth, std::fabs(c.x) + half.x);
@@ -50,15 +50,18 @@ void axles(GameObject& root, const std::vector<Ref<WheelCollider>>& steered, flo
     std::vector<glm::vec3> f, r;
     for (WheelCollider* w : root.getComponentsInChildren<WheelCollider>()) {
         const glm::vec3 p = root.transform().inverseTransformPoint(w->transform().position());
-        const bool isSteered = std::any_of(steered.begin(), steered.end(),
-                                           [w](const Ref<WheelCollider>& s) { return s.get() == w; });
+        const bool isSteered =
+            std::any_of(steered.begin(), steered.end(),
+                        [w](const Ref<WheelCollider>& s) { return s.get() == w; });
         (isSteered ? f : r).push_back(p);
     }
     rear = averageZ(r, 0.0f);
     front = averageZ(f, rear + 4.5f);
 }
 
-glm::vec2 ground(const glm::vec3& p) { return {p.x, p.z}; }
+glm::vec2 ground(const glm::vec3& p) {
+    return {p.x, p.z};
+}
 
 float headingOf(const Transform& t) {
     const glm::vec3 f = t.forward();

@@ -17,12 +17,12 @@ class VehicleController;
 // rebuilt every frame in that object's space.
 class ReverseGuideLines : public Component {
   public:
-    Ref<GameObject> lines;            // carries the MeshRenderer; shown only while reversing
-    Ref<VehicleController> vehicle;   // empty: the scene's player truck
-    float length = 9.0f;              // metres of track drawn
+    Ref<GameObject> lines;          // carries the MeshRenderer; shown only while reversing
+    Ref<VehicleController> vehicle; // empty: the scene's player truck
+    float length = 9.0f;            // metres of track drawn
     float lineWidth = 0.14f;
-    float markEvery = 3.0f;           // a cross mark every so many metres (0: none)
-    float lift = 0.04f;               // above the ground, clear of the asphalt
+    float markEvery = 3.0f; // a cross mark every so many metres (0: none)
+    float lift = 0.04f;     // above the ground, clear of the asphalt
 
     static void describe(Schema<ReverseGuideLines>& s);
     void lateUpdate() override;

@@ -9,7 +9,8 @@ class Widget;
 
 // How far the trailer stands off the tractor's line, while one is hitched: a marker that
 // slides along a bar to the side the trailer's tail swings to (centre: in line; the ends:
-// the kingpin's limit), the angle in degrees with that side, and a warning from `warnAngle` on, before the trailer folds up against the cab.
+// the kingpin's limit), the angle in degrees with that side, and a warning from `warnAngle` on,
+// before the trailer folds up against the cab.
 class TrailerAngleGauge : public Component {
   public:
     Ref<VehicleController> vehicle; // empty: the scene's player truck
@@ -17,8 +18,8 @@ class TrailerAngleGauge : public Component {
     Ref<Widget> marker;             // moved along the bar
     float barHalfWidth = 150.0f;    // canvas units from the centre to the limit
     Ref<Label> angleText;
-    Ref<GameObject> warning;        // shown from warnAngle on
-    float warnAngle = 50.0f;        // degrees either side
+    Ref<GameObject> warning; // shown from warnAngle on
+    float warnAngle = 50.0f; // degrees either side
 
     static void describe(Schema<TrailerAngleGauge>& s);
     void lateUpdate() override;

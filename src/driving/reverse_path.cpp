@@ -9,8 +9,12 @@ namespace hb {
 
 namespace {
 
-glm::vec2 forwardOf(float heading) { return {std::sin(heading), std::cos(heading)}; }
-glm::vec2 rightOf(float heading) { return {std::cos(heading), -std::sin(heading)}; }
+glm::vec2 forwardOf(float heading) {
+    return {std::sin(heading), std::cos(heading)};
+}
+glm::vec2 rightOf(float heading) {
+    return {std::cos(heading), -std::sin(heading)};
+}
 
 void addCorners(GuideTracks& out, glm::vec2 axle, float heading, float overhang, float halfWidth) {
     const glm::vec2 back = axle - forwardOf(heading) * overhang;

@@ -8,14 +8,14 @@ namespace hb {
 // The rig as the guide lines see it, on the ground plane: x is world x, y is world z, and
 // a heading of 0 faces +z, growing as the nose turns right (toward +x).
 struct RigShape {
-    float wheelbase = 4.5f;     // front axle to (the middle of) the rear axles
-    float rearOverhang = 1.5f;  // rear axle to the back end of the truck
+    float wheelbase = 4.5f;    // front axle to (the middle of) the rear axles
+    float rearOverhang = 1.5f; // rear axle to the back end of the truck
     float halfWidth = 1.25f;
     bool trailer = false;
     float hitchAhead = 0.6f;    // fifth wheel ahead of the truck's rear axle
     float trailerLength = 8.0f; // kingpin to the trailer's axles
     float trailerOverhang = 2.5f;
-    float yawLimit = 75.0f;     // degrees the trailer may swing either side
+    float yawLimit = 75.0f; // degrees the trailer may swing either side
 };
 
 struct RigPose {

@@ -1,10 +1,10 @@
-#include <algorithm>
 #include "driving/DesktopControls.hpp"
+#include <algorithm>
 
 #include "driving/InputSystem.hpp"
 #include "driving_fixture.hpp"
-#include "platform/kit/core/steering_wheel.hpp"
 #include "platform/kit/cameras/camera_switcher.hpp"
+#include "platform/kit/core/steering_wheel.hpp"
 #include "platform/ui/widgets.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 

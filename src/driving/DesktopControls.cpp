@@ -1,18 +1,27 @@
 #include "driving/DesktopControls.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "driving/InputSystem.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/input/axis.hpp"
 #include "platform/input/input_service.hpp"
-#include "platform/kit/core/steering_wheel.hpp"
 #include "platform/kit/cameras/camera_switcher.hpp"
+#include "platform/kit/core/pause_menu.hpp"
+#include "platform/kit/core/steering_wheel.hpp"
 
 namespace hb {
 
 namespace {
-constexpr float kTriggerPressed = 0.3f;
-constexpr float kSteerDeadZone = 0.01f;
+constexpr float kTriggerDeadZone = 0.1f;
+constexpr float kStickDeadZone = 0.19f;
+
+float moveToward(float from, float to, float step) {
+    if (from < to)
+        return std::min(to, from + step);
+    return std::max(to, from - step);
+}
 } // namespace
 
 void DesktopControls::describe(Schema<DesktopControls>& s) {
@@ -23,7 +32,11 @@ void DesktopControls::describe(Schema<DesktopControls>& s) {
         .field("reverseKey", &DesktopControls::reverseKey)
         .field("reversePad", &DesktopControls::reversePad)
         .field("cameraKey", &DesktopControls::cameraKey)
-        .field("cameraPad", &DesktopControls::cameraPad);
+        .field("cameraPad", &DesktopControls::cameraPad)
+        .field("restartKey", &DesktopControls::restartKey)
+        .field("restartPad", &DesktopControls::restartPad)
+        .field("steerRate", &DesktopControls::steerRate)
+        .field("returnRate", &DesktopControls::returnRate);
 }
 
 InputSystem* DesktopControls::system() {
@@ -38,11 +51,13 @@ InputSystem* DesktopControls::system() {
 
 void DesktopControls::update() {
     switchCamera();
+    restart();
     InputSystem* in = system();
     if (!in)
         return;
-    drive(*in);
-    steer(*in);
+    const bool drove = drive(*in);
+    const bool steered = steer(*in);
+    followTouchOrKeys(*in, drove || steered);
 }
 
 // The same as the camera button: the switcher itself refuses while switching is not allowed.
@@ -56,21 +71,37 @@ void DesktopControls::switchCamera() {
         s->next();
 }
 
-void DesktopControls::drive(InputSystem& sys) {
+// Through the pause menu where there is one, so that a paused yard gets its time back.
+void DesktopControls::restart() {
+    const Input& in = input();
+    if (!in.getKeyDown(restartKey) && !in.getKeyDown(restartPad))
+        return;
+    if (PauseMenu* menu = gameObject().scene().findObjectOfType<PauseMenu>())
+        menu->restart();
+    else
+        engine().loadScene(engine().activeSceneName());
+}
+
+// Returns whether keys or a pad asked for anything this frame.
+bool DesktopControls::drive(InputSystem& sys) {
     const Input& in = input();
     const float vertical = in.getAxisRaw("Vertical");
-    const bool forward =
-        vertical > 0.0f || in.gamepads().axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed;
-    const bool backward =
-        !forward &&
-        (vertical < 0.0f || in.gamepads().axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerPressed);
+    const float rightTrigger = in.gamepads().axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    const float leftTrigger = in.gamepads().axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+    const bool forward = vertical > 0.0f || rightTrigger > kTriggerDeadZone;
+    const bool backward = !forward && (vertical < 0.0f || leftTrigger > kTriggerDeadZone);
+    const bool reverseKey = in.getKeyDown(this->reverseKey) || in.getKeyDown(reversePad);
 
-    if (in.getKeyDown(reverseKey) || in.getKeyDown(reversePad))
+    if (reverseKey)
         sys.ToggleReversing();
     if (forward || backward) {
         if (sys.reversing != backward)
             sys.ToggleReversing();
         sys.Throttle();
+        // A key is all or nothing; a trigger (or the stick's forward push) is as far as it goes.
+        const float amount = std::clamp(
+            std::max({std::fabs(vertical), forward ? rightTrigger : leftTrigger}), 0.0f, 1.0f);
+        sys.motorInput *= amount;
         throttleHeld_ = true;
     } else if (throttleHeld_) {
         sys.ThrottleRelease();
@@ -82,26 +113,57 @@ void DesktopControls::drive(InputSystem& sys) {
     if (brake != brakeHeld_)
         sys.Brake(brake);
     brakeHeld_ = brake;
+    return forward || backward || brake || reverseKey;
 }
 
-void DesktopControls::steer(InputSystem& sys) {
-    // Held or not by the raw value, so that letting go stops steering at once; the wheel
-    // on screen follows the smoothed value, which eases in like a hand on a wheel.
-    const float raw = input().getAxisRaw("Horizontal");
-    const bool held = std::fabs(raw) > kSteerDeadZone;
-    SteeringWheel* wheel = sys.sWheelControl ? sys.steeringWheel.get() : nullptr;
-    if (held) {
-        if (wheel)
-            wheel->holdAt(input().getAxis("Horizontal"));
-        else
-            sys.Steer(raw > 0.0f);
-    } else if (steerHeld_) {
-        if (wheel)
-            wheel->release();
-        else
-            sys.SteerRelease();
+// Returns whether a steering key or the stick is held this frame.
+bool DesktopControls::steer(InputSystem& sys) {
+    const Input& in = input();
+    const float raw = in.getAxisRaw("Horizontal");
+    const float stick =
+        applyDeadZone(in.gamepads().axis(SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
+    const bool held = raw != 0.0f;
+    const float dt = engine().deltaTime();
+    if (stick != 0.0f && std::fabs(stick) >= std::fabs(raw)) {
+        keySteer_ = stick;
+    } else if (held) {
+        const float target = raw > 0.0f ? 1.0f : -1.0f;
+        // Straight through the centre at the faster rate, as a hand crossing the wheel.
+        const float rate = keySteer_ * target < 0.0f ? std::max(steerRate, returnRate) : steerRate;
+        keySteer_ = moveToward(keySteer_, target, rate * dt);
+    } else {
+        keySteer_ = moveToward(keySteer_, 0.0f, returnRate * dt);
     }
-    steerHeld_ = held;
+
+    // Keys steer until the wheels are straight again; after that the on-screen controls
+    // have the steering to themselves.
+    SteeringWheel* wheel = sys.sWheelControl ? sys.steeringWheel.get() : nullptr;
+    if (held || keySteer_ != 0.0f) {
+        if (wheel)
+            wheel->holdAt(keySteer_);
+        else
+            sys.steerInput = keySteer_;
+        steerActive_ = true;
+    } else if (steerActive_) {
+        if (wheel) {
+            wheel->holdAt(0.0f); // straight, not wherever the last frame's step left it
+            wheel->release();
+        } else {
+            sys.SteerRelease();
+        }
+        steerActive_ = false;
+    }
+    return held;
+}
+
+void DesktopControls::followTouchOrKeys(InputSystem& sys, bool keysDrove) {
+    for (const Touch& t : input().touches())
+        if (t.phase == TouchPhase::Began) {
+            sys.showTouchControls();
+            return;
+        }
+    if (keysDrove)
+        sys.hideTouchControls();
 }
 
 } // namespace hb

@@ -13,11 +13,16 @@ class InputSystem;
 //   W / Up / right trigger: throttle forward     S / Down / left trigger: throttle backward
 //   A D / Left Right / left stick: steering       Space / pad B: hand brake
 //   R / pad Y: reverse gear toggle              C / pad right shoulder: next camera
-// The hand brake, reverse and camera keys and buttons are fields, so that the player's own
-// bindings can replace them.
+//   Backspace / pad Back: restart the yard
+// The hand brake, reverse, camera and restart keys and buttons are fields, so that the
+// player's own bindings can replace them.
 // Forward and backward keys choose the gear themselves (through ToggleReversing), so the
-// reverse button on screen always shows the gear in use. With the steering wheel in
-// control, steering keys turn the wheel on screen; otherwise they call Steer.
+// reverse button on screen always shows the gear in use. The triggers and the stick are
+// analogue: half a trigger is half the throttle, half the stick half the lock.
+// Steering keys do not ease like the on-screen arrows: a held key turns at `steerRate`
+// (full lock in about a third of a second) and a released one comes back at `returnRate`,
+// so a short tap is a small correction and letting go straightens the wheels at once.
+// While keys or a pad drive, the on-screen controls hide; the next touch shows them again.
 class DesktopControls : public Component {
   public:
     Ref<InputSystem> inputSystem; // empty: the InputSystem on this object, else the scene's
@@ -28,19 +33,29 @@ class DesktopControls : public Component {
     std::string reversePad = "Gamepad Y";
     std::string cameraKey = "C";
     std::string cameraPad = "Gamepad RightShoulder";
+    std::string restartKey = "Backspace";
+    std::string restartPad = "Gamepad Back";
+    float steerRate = 3.5f;  // lock per second toward a held steering key
+    float returnRate = 6.0f; // lock per second back to straight once released
 
     static void describe(Schema<DesktopControls>& s);
     void update() override;
 
+    // The steering the keys or the stick ask for this frame, -1..1.
+    float keySteer() const { return keySteer_; }
+
   private:
     InputSystem* system();
-    void drive(InputSystem& in);
-    void steer(InputSystem& in);
+    bool drive(InputSystem& in);
+    bool steer(InputSystem& in);
     void switchCamera();
+    void restart();
+    void followTouchOrKeys(InputSystem& in, bool keysDrove);
 
     bool throttleHeld_ = false;
     bool brakeHeld_ = false;
-    bool steerHeld_ = false;
+    bool steerActive_ = false;
+    float keySteer_ = 0.0f;
 };
 
 } // namespace hb

@@ -124,6 +124,26 @@ void InputSystem::SteerRelease() {
         steerInput = 0.0f;
 }
 
+void InputSystem::hideTouchControls() {
+    auto hide = [this](Ref<GameObject>& g) {
+        if (GameObject* o = g.get(); o && o->activeSelf()) {
+            o->setActive(false);
+            hiddenByKeys_.push_back(g);
+        }
+    };
+    hide(sWheel);
+    hide(arrowKeys);
+    for (Ref<GameObject>& g : onScreenControls)
+        hide(g);
+}
+
+void InputSystem::showTouchControls() {
+    for (Ref<GameObject>& g : hiddenByKeys_)
+        if (GameObject* o = g.get())
+            o->setActive(true);
+    hiddenByKeys_.clear();
+}
+
 void InputSystem::Brake(bool state) {
     handBrake = state;
 }

@@ -51,6 +51,12 @@ class InputSystem : public DrivingControls {
     void Brake(bool state);
     void ToggleReversing();
 
+    // Keys and pads hide the on-screen controls that are shown (the wheel or the arrows,
+    // and onScreenControls); showTouchControls brings back exactly those.
+    void hideTouchControls();
+    void showTouchControls();
+    bool touchControlsHidden() const { return !hiddenByKeys_.empty(); }
+
     void start() override;
     void update() override;
 
@@ -58,6 +64,7 @@ class InputSystem : public DrivingControls {
     Routine create();
     void applyControlType(int type);
     MissingRefs missing_;
+    std::vector<Ref<GameObject>> hiddenByKeys_;
 };
 
 } // namespace hb

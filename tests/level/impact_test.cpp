@@ -109,5 +109,24 @@ TEST_F(ImpactTest, ASecondImpactAfterTheCoolingPeriodCountsAgain) {
     EXPECT_EQ(readInt(keys::Coins), 850) << "one fine, for the cone";
 }
 
+// Nose against the parked car, the truck pushes on with the throttle held for four seconds:
+// the contact comes and goes as the solver bounces it, and it is still the one impact.
+TEST_F(ImpactTest, ASustainedPushAgainstAParkedCarIsOneHit) {
+    const glm::vec3 car = object("/Car")->transform().position();
+    Rigidbody* truck = at<Rigidbody>("/Truck");
+    truck->placeAtRest({car.x, -0.5f, car.z - (4.0f + 2.2f + 0.3f)}, glm::quat(1, 0, 0, 0));
+    truck->setVelocity({0.0f, 0.0f, 1.5f});
+    frames(1);
+    const float pushForce = 8.0f * truck->mass; // well past what the contact gives back
+    for (int i = 0; i < 4 * 60; ++i) { // four seconds of frames
+        truck->addForce({0.0f, 0.0f, pushForce});
+        frames(1);
+    }
+    EXPECT_GE(touchedBy("/Car"), 1u);
+    EXPECT_EQ(collisions(), 1);
+    EXPECT_EQ(readInt(keys::TotalCollisions), 1);
+    EXPECT_EQ(text("/Level/Hud/Collisions"), "1");
+}
+
 } // namespace
 } // namespace hb::test

@@ -443,6 +443,54 @@ def route8(lv, game):
     return RIGID, [Leg(smooth(polyline(a, (a[0], -4), (0, -15), e)), reverse=True, speed=3, lookahead=5)]
 
 
+@route(13)
+def route13(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    hx, hz = heading(b[2])
+    pre = (e[0] - hx * 12, e[1] - hz * 12)
+    return RIGID, [Leg(smooth(polyline(a, (a[0], 8), pre, e)), speed=5)]
+
+
+@route(14)
+def route14(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    return RIGID, [Leg(smooth(polyline(a, (a[0], 1), (e[0], -6), e)), reverse=True, speed=2.0, lookahead=4.5)]
+
+
+@route(15)
+def route15(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    pts = polyline(a, (0, 31)) + arc((9, 31), 9, -90, 0)[1:] + polyline((9, 40), e)[1:]
+    return RIGID, [Leg(pts, speed=4, lookahead=5)]
+
+
+@route(16)
+def route16(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    return RIGID, [Leg(smooth(polyline(a, (0, -5), (e[0], -17), e)), reverse=True, speed=2.5, lookahead=5)]
+
+
+@route(17)
+def route17(lv, game):
+    b = bay_pose(lv)
+    hx, hz = heading(b[2])
+    e = (b[0] - hx * 5.85, b[1] - hz * 5.85)
+    pts = smooth(polyline((0, -12.9), (0, -18)) + arc((-22, -18), 22, 90, 180)[1:] + polyline((-22, -40), e)[1:])
+    return TRACTOR, [hitch_leg(lv), Leg(pts, reverse=True, speed=2.0, lookahead=8, trailer=True)]
+
+
+@route(18)
+def route18(lv, game):
+    s, b = lv.spawn_pose, bay_pose(lv)
+    a, e = axle_at(s, -1.9), axle_at(b, -1.9)
+    pts = smooth(polyline(a, (0, 6), (-1.5, 14), (0, 20), (1.5, 26), (0, 32), (-1.5, 38), (0, 44), e))
+    return RIGID, [Leg(pts, speed=6, lookahead=6)]
+
+
 def road_route(lv, game):
     """Straight up the road, through the station and the toll gate, easing over into the bay."""
     s, b = lv.spawn_pose, bay_pose(lv)

@@ -104,9 +104,10 @@ def level_kinds():
 
 def levels():
     return obj("Levels", id="levels", active=False, comps=[
+        # Nineteen yards in three rows of seven, then the routes and the cargo runs.
         comp("Panel", anchor=[0.5, 0.5], size=[1920, 1080], color=[0.08, 0.1, 0.14, 0.97]),
-        comp("LevelSelector", levelScene="levels", levelCount=13, buttonPrefab="level_button", columns=5,
-             firstCell=[-520, -200], cellStep=[260, 215]),
+        comp("LevelSelector", levelScene="levels", levelCount=19, buttonPrefab="level_button", columns=7,
+             firstCell=[-735, -230], cellStep=[245, 210]),
         comp("LevelEntry", id="routeEntry", levelScene="routes", level=FIRST_ROUTE),
         comp("LevelEntry", id="cargoEntry", levelScene="cargo", level=FIRST_CARGO),
     ], children=[

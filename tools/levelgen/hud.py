@@ -94,13 +94,15 @@ def ok(handler):
 def top_bar(switchers):
     """Pause, help and camera at the top left; coins at the top right; the clock in the
     middle (shown only in timed levels)."""
-    hits = [image("Slot" + str(i), "star_empty", (0, 0.5), (44, 44), pos=(150 + 52 * i, 0),
-                  color=[1, 1, 1, 0.5]) for i in range(4)]
-    # One indicator per count: "bir" lights one mark, "iki" two, and so on.
+    # The stars the yard still pays, as the finish card grades it: three with no hit, one
+    # fewer per hit, none left at three; the fourth hit fails the yard. The judge shows one
+    # indicator per count, each greying out that many stars from the right.
+    xs = [150 + 52 * i for i in range(3)]
+    hits = [image("Star" + str(i), "star", (0, 0.5), (44, 44), pos=(x, 0)) for i, x in enumerate(xs)]
     for n, name in enumerate(("hit1", "hit2", "hit3", "hit4"), start=1):
-        marks = [image("Mark" + str(i), "star", (0, 0.5), (44, 44), pos=(150 + 52 * i, 0), color=RED)
-                 for i in range(n)]
-        hits.append(obj(name.capitalize(), id=name, active=False, children=marks))
+        lost = [image("Lost" + str(i), "star", (0, 0.5), (44, 44), pos=(xs[2 - i], 0), color=[0.3, 0.3, 0.34, 1])
+                for i in range(min(n, 3))]
+        hits.append(obj(name.capitalize(), id=name, active=False, children=lost))
     return [
         button("Pause", (0, 0), (110, 110), ORANGE, pos=(28, 28), pivot=(0, 0), sprite="pause",
                id="pauseButton", click=[call(RIG, "pause", component="PauseMenu")]),
@@ -108,7 +110,7 @@ def top_bar(switchers):
                click=[ok("ActiveHelper")]),
         button("Camera", (0, 0), (110, 110), BLUE, pos=(276, 28), pivot=(0, 0), sprite="camera",
                click=[call(s, "next", component="CameraSwitcher") for s in switchers]),
-        panel("Hits", (0, 0), (380, 80), CHIP, pos=(28, 160), pivot=(0, 0), radius=40, children=[
+        panel("Hits", (0, 0), (330, 80), CHIP, pos=(28, 160), pivot=(0, 0), radius=40, children=[
             label("Title", "HITS", (0, 0.5), (100, 60), font=32, bold=True, pos=(22, 0), pivot=(0, 0.5), align=0),
             label("Count", "0", (1, 0.5), (60, 60), font=40, bold=True, pos=(-18, 0), pivot=(1, 0.5),
                   align=2, id="collisions"),
@@ -151,8 +153,9 @@ def hints():
         return panel(name, (0.5, 1), (230, 64), [0.16, 0.62, 0.3, 0.9], pos=(x, -40), pivot=(0.5, 1), radius=32,
                      id=id_, active=False, children=[label("Text", text, (0.5, 0.5), (220, 56), font=32, bold=True)])
 
-    return [hint("FrontHint", "frontHint", "FRONT END IS IN THE BAY", -214),
-            hint("BackHint", "backHint", "BACK END IS IN THE BAY", -134),
+    # The volumes see any part of the truck, so the hints name the bay's end, not the truck's.
+    return [hint("FrontHint", "frontHint", "AT THE BAY'S FRONT LINE", -214),
+            hint("BackHint", "backHint", "AT THE BAY'S BACK LINE", -134),
             done("FrontDone", "frontDone", "FRONT OK", -130),
             done("BackDone", "backDone", "BACK OK", 130)]
 
@@ -183,12 +186,19 @@ def controls():
         button("HandBrake", (1, 1), (140, 140), [1, 1, 1, 0.92], pos=(-40, -350), pivot=(1, 1), sprite="handbrake",
                id="handBrakeButton", down=[inp("Brake")], up=[inp("Brake")]),
         reverse,
-        button("Horn", (0, 0.5), (120, 120), GOLD, pos=(40, 20), pivot=(0, 0.5), sprite="horn", id="hornButton",
-               click=[call(RIG, "play", component="Horn")]),
+        # The word under the icon: on its own the horn's trumpet reads as a loudspeaker.
+        _with_caption(button("Horn", (0, 0.5), (120, 120), GOLD, pos=(40, 20), pivot=(0, 0.5), sprite="horn",
+                             id="hornButton", click=[call(RIG, "play", component="Horn")]), "HORN"),
         # Stuck against a wall or on its side: back to the yard's start, at rest.
         button("Recover", (0, 0.5), (120, 120), BLUE, pos=(40, -130), pivot=(0, 0.5), sprite="retry",
                click=[call(RIG, "deneme", component="Teleporter")]),
     ])
+
+
+def _with_caption(button_obj, text):
+    button_obj["children"] = (button_obj.get("children") or []) + [
+        label("Word", text, (0.5, 1), (120, 34), font=24, bold=True, pos=(0, 4), pivot=(0.5, 0), color=[1, 1, 1, 0.95])]
+    return button_obj
 
 
 def stars_row(prefix, count, color, y, active=None, id=None, sprite="star"):
@@ -202,7 +212,7 @@ def finish_menu():
     """The level-complete card: stars for the collisions, the reward, the times, and the
     ways on (next level, retry, main menu, garage)."""
     return panel("FinishMenu", (0.5, 0.5), (1920, 1080), SHADE, id="finish", active=False, layer=10, children=[
-        panel("Card", (0.5, 0.5), (900, 720), CARD, radius=40, children=[
+        panel("Card", (0.5, 0.5), (900, 720), CARD, radius=40, id="finishCard", children=[
             label("Title", "PARKED!", (0.5, 0), (800, 100), font=86, bold=True, pos=(0, 70), color=INK),
             stars_row("Empty", 3, [0.75, 0.77, 0.8, 1], 190, sprite="star_empty"),
             stars_row("OneStar", 1, GOLD, 190, active=False, id="star1"),
@@ -211,9 +221,11 @@ def finish_menu():
             image("Coin", "coin", (0.5, 0), (70, 70), pos=(-80, 350)),
             label("Score", "0", (0.5, 0), (200, 80), font=60, bold=True, pos=(60, 350), align=0, color=INK,
                   id="score"),
-            label("BestCaption", "BEST TIME", (0.5, 0), (300, 44), font=30, pos=(-170, 450), color=GREY),
+            label("BestCaption", "BEST TIME", (0.5, 0), (300, 44), font=30, pos=(-170, 450), color=GREY,
+                  id="bestCaption"),
             label("Best", " 00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(-170, 500), color=INK, id="best"),
-            label("CurrentCaption", "TIME LEFT", (0.5, 0), (300, 44), font=30, pos=(170, 450), color=GREY),
+            label("CurrentCaption", "TIME LEFT", (0.5, 0), (300, 44), font=30, pos=(170, 450), color=GREY,
+                  id="currentCaption"),
             label("Current", "00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(170, 500), color=INK,
                   id="current"),
             button("Menu", (0.5, 1), (130, 110), GREY, pos=(-330, -40), pivot=(0.5, 1), sprite="home",
@@ -335,12 +347,79 @@ def driver():
     ])
 
 
+def reversing_aids():
+    """The trailer-angle gauge under the wallet (shown while a trailer is hitched) with its
+    jack-knife warning, and the arrow toward the bay while the bay is out of sight."""
+    half, limit, warn = 150, 75.0, 50.0
+    zone = half * (1 - warn / limit)
+    bar = [panel("Bar", (0.5, 0.5), (2 * half, 14), [1, 1, 1, 0.35], pos=(0, 18), radius=7),
+           panel("ZoneL", (0.5, 0.5), (zone, 14), [0.95, 0.25, 0.18, 0.9], pos=(-half + zone / 2, 18), radius=7),
+           panel("ZoneR", (0.5, 0.5), (zone, 14), [0.95, 0.25, 0.18, 0.9], pos=(half - zone / 2, 18), radius=7),
+           panel("Centre", (0.5, 0.5), (4, 30), [1, 1, 1, 0.8], pos=(0, 18)),
+           obj("Marker", comps=[comp("Image", id="trailerMarker", anchor=[0.5, 0.5], position=[0, 18],
+                                     size=[18, 46], cornerRadius=9)])]
+    gauge = panel("TrailerGauge", (1, 0), (420, 130), CHIP, pos=(-28, 140), pivot=(1, 0), radius=30,
+                  id="trailerGauge", active=False, children=[
+                      label("Caption", "TRAILER", (0, 0), (200, 44), font=28, bold=True, pos=(22, 10),
+                            pivot=(0, 0), align=0),
+                      label("Angle", "0°", (1, 0), (160, 44), font=30, bold=True, pos=(-22, 10), pivot=(1, 0),
+                            align=2, id="trailerAngle"),
+                  ] + bar + [
+                      panel("Warning", (0.5, 0), (420, 70), RED, pos=(0, 140), pivot=(0.5, 0), radius=30,
+                            id="jackknife", active=False, children=[
+                                label("Text", "JACK-KNIFE! STEER THE OTHER WAY", (0.5, 0.5), (400, 60), font=22,
+                                      bold=True)]),
+                  ])
+    arrow = obj("BayArrow", id="bayArrow", active=False, comps=[
+        comp("Image", sprite="arrow_right", anchor=[0.5, 0.5], size=[120, 120], color=GOLD)], children=[
+        label("Distance", "", (0.5, 0.5), (160, 44), font=30, bold=True, id="bayDistance")])
+    notice = panel("HitchNotice", (0.5, 0), (1000, 76), [0.1, 0.45, 0.85, 0.92], pos=(0, 160), pivot=(0.5, 0),
+                   radius=38, id="hitchNotice", active=False, children=[
+                       label("Text", "", (0.5, 0.5), (980, 66), font=32, bold=True, id="hitchText")])
+    bay_hint = panel("BayHint", (0.5, 0), (760, 76), [0.9, 0.55, 0.1, 0.94], pos=(0, 250), pivot=(0.5, 0),
+                     radius=38, id="bayHint", active=False, children=[
+                         label("Text", "", (0.5, 0.5), (740, 66), font=32, bold=True, id="bayHintText")])
+    popup = label("CoinPopup", "", (1, 0), (260, 60), font=44, bold=True, pos=(-470, 135), pivot=(1, 0), align=2,
+                  id="coinPopup", active=False)
+    return [gauge, arrow, notice, bay_hint, popup]
+
+
+def first_yard_hint():
+    """The first yard's lesson card: the goal and the controls, until it is once finished."""
+    return panel("FirstHint", (0.5, 1), (980, 210), [0.08, 0.1, 0.14, 0.78], pos=(0, -40), pivot=(0.5, 1), radius=36,
+                 id="firstHint", active=False, layer=5, children=[
+                     label("Goal", "Drive into the yellow bay and stop inside its lines.", (0.5, 0), (940, 50),
+                           font=36, bold=True, pos=(0, 22), pivot=(0.5, 0), color=GOLD),
+                     label("Keys", "KEYS:  W / S  drive and reverse    A / D  steer    SPACE  brake", (0.5, 0),
+                           (940, 44), font=30, pos=(0, 88), pivot=(0.5, 0)),
+                     label("Touch", "or turn the wheel on the left and press the pedals on the right", (0.5, 0),
+                           (940, 44), font=28, pos=(0, 142), pivot=(0.5, 0), id="firstHintTouch",
+                           color=[0.85, 0.88, 0.95, 1]),
+                 ])
+
+
+def reversing_world():
+    """The guide lines on the ground behind the truck (blue, apart from the yellow bay marking)
+    and the reverse beeper."""
+    return [
+        obj("ReverseGuide", comps=[comp("ReverseGuideLines", lines="guideLines")], children=[
+            obj("Lines", id="guideLines", active=False, comps=[
+                comp("MeshRenderer", material="Unlit", color=[0.2, 0.85, 1.0, 1], castShadows=False,
+                     receiveShadows=False)])]),
+        obj("ReverseBeeper", comps=[comp("AudioSource", clip="reverse_beeper", loop=True, playOnAwake=False,
+                                         volume=0.5),
+                                    comp("ReverseBeeper")]),
+    ]
+
+
 def hud(switchers):
     return obj("Hud", comps=[comp("Widget", anchor=[0, 0], pivot=[0, 0], size=[1920, 1080], color=[0, 0, 0, 0]),
-                             comp("MenuActions", id="pausemenuActions")],
-               children=top_bar(switchers) + [rear_view(), on_foot_buttons(), countdown(), controls(), help_panel(), finish_menu(),
-                                                                       failed_menu(), out_of_fuel_menu(),
-                                                                       pause_menu(),
+                             comp("MenuActions", id="pausemenuActions"),
+                             comp("FinishClock", card="finishCard", currentCaption="currentCaption",
+                                  current="current", bestCaption="bestCaption", best="best")],
+               children=top_bar(switchers) + reversing_aids() + [rear_view(), on_foot_buttons(), first_yard_hint(),
+                                                                 countdown(), controls(), help_panel(), finish_menu(),
+                                                                 failed_menu(), out_of_fuel_menu(), pause_menu(),
                                                                        label("Loading", "", (0.5, 0.9), (600, 80),
                                                                              font=48, bold=True, id="loading",
                                                                              layer=20)])
@@ -372,6 +451,13 @@ def rig():
         comp("DragCamera"),
         comp("SettingsLoader"),
         comp("kabin", surucu="driver", kontroller="controls", inButon="walkButton", binButon="driveButton"),
+        comp("TrailerAngleGauge", gauge="trailerGauge", marker="trailerMarker", angleText="trailerAngle",
+             warning="jackknife", warnAngle=50),
+        comp("BayPointer", arrow="bayArrow", distanceText="bayDistance"),
+        comp("FirstYardHint", level=0, hint="firstHint", touchLine="firstHintTouch"),
+        comp("HitchNotice", panel="hitchNotice", text="hitchText"),
+        comp("CoinPopup", label="coinPopup"),
+        comp("BayHint", panel="bayHint", text="bayHintText", frontBadge="frontDone", backBadge="backDone"),
     ])
 
 

@@ -1,10 +1,10 @@
 """The world every level scene shares around its level roots: sun, ground, wallet, the judge's
-screens and sounds, the rig, adverts, the driver on foot, the HUD and the company menu. The
+screens and sounds, the rig, adverts, the driver on foot, the HUD, the company menu and the reversing aids. The
 yards, the routes and the cargo runs differ only in their roots and in which level numbers
 their loader shows."""
 
 from company import company_menu
-from hud import SUCCESS, adverts, driver, hud, rig
+from hud import SUCCESS, adverts, driver, hud, reversing_world, rig
 from scene_json import comp, obj, renderer
 
 
@@ -36,4 +36,5 @@ def level_scene(yards, loader_levels, ground_tag="Road", extra=()):
         driver(),
         hud([y.id("switcher") for y in yards]),
         company_menu(),
+        *reversing_world(),
     ] + [y.root() for y in yards]}

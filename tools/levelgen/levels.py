@@ -221,6 +221,121 @@ def level8():
     return lv
 
 
+def yard13():
+    lv = Level(13, "ANGLED BAYS", "Pull into the slanted bay between the parked cars.")
+    lv.set_judge(850)
+    lv.spawn(0, 0, 0)
+    lv.asphalt(-14, -10, 30, 56)
+    bx, bz, yaw = 12.0, 38.0, 45
+    lv.add(lv.bay(bx, bz, yaw, "medium"))
+    # The row of slanted spaces, a car in every one but the bay's.
+    for k, d in enumerate((-2, -1, 1, 2)):
+        x, z = bx + d * 5.2, bz - d * 5.2
+        ox, oz = (x + 2.2 * 0.707, z + 2.2 * 0.707)
+        lv.lines(x, z, yaw, 4.1, 12)
+        lv.car(ox, oz, yaw, paint(k))
+    lv.barriers(-8, 53, 27, 53)
+    lv.barriers(27.5, 20, 27.5, 52)
+    lv.cameras((bx, bz), yaw, 12)
+    scenery(lv, -14, -10, 30, 56, [("office", -26, 28, 90)])
+    return lv
+
+
+def yard14():
+    lv = Level(14, "PARALLEL PARK", "Reverse into the gap between the two trucks.")
+    lv.set_judge(900)
+    lv.spawn(0, 16, 0)
+    lv.asphalt(-12, -32, 10, 34)
+    # Kerbside, with a truck parked at each end: the gap is twice a truck's length, as a
+    # driver needs to reverse in without shunting.
+    bx, bz, gap = -5.0, -8.0, 16.0
+    lv.add(lv.bay(bx, bz, 0, "easy", length=gap))
+    lv.stripe(-8.3, 2, 0, 0.2, 60)
+    for z in (bz + gap / 2 + 5.0, bz - gap / 2 - 5.0):
+        lv.prop("parked_car", bx, z, 0, name=lv.unique("ParkedTruck"), scale=[1.15, 1.5, 1.9],
+                override={"paint": {"color": [0.92, 0.92, 0.9, 1]}, "roof": {"color": [0.2, 0.42, 0.8, 1]}})
+    lv.barriers(-10, -30, 8, -30)
+    lv.cameras((bx, bz), 0, gap, reverse=True)
+    scenery(lv, -12, -32, 10, 34, [("warehouse", -24, -4, 90)])
+    return lv
+
+
+def yard15():
+    lv = Level(15, "TIGHT ALLEY", "Turn right at the end of the alley and park.")
+    lv.set_judge(950)
+    lv.spawn(0, 0, 0)
+    lv.asphalt(-6, -8, 44, 46)
+    bx, bz = 34.0, 40.0
+    lv.add(lv.bay(bx, bz, 90, "medium"))
+    # An alley 8 m wide north, then east: the corner is as tight as the truck can take.
+    lv.wall(-4, -6, -4, 44)
+    lv.wall(-4, 44, 42, 44)
+    lv.wall(4, -6, 4, 36)
+    lv.wall(4, 36, 42, 36)
+    lv.wall(42, 36, 42, 44)
+    lv.cameras((bx, bz), 90, 12)
+    scenery(lv, -6, -8, 44, 46, [("warehouse", 20, 20, 0), ("office", -18, 20, 90)], lamps=False)
+    return lv
+
+
+def yard16():
+    lv = Level(16, "NIGHT SHIFT", "The yard after dark: follow the lamps to the bay.")
+    lv.set_judge(1000)
+    lv.spawn(0, 0, 0)
+    lv.asphalt(-18, -44, 18, 12)
+    lv.add(obj("Night", comps=[comp("RenderSettings", skybox="SkyNight", pixelLightCount=4,
+                                    ambientSky=[0.12, 0.14, 0.24], ambientGround=[0.06, 0.06, 0.08],
+                                    fogStart=60, fogEnd=220),
+                               comp("YardLighting", sunIntensity=0.12)]))
+    bx, bz = 6.0, -30.0
+    lv.add(lv.bay(bx, bz, 0, "medium"))
+    for x in (bx - 2.4, bx + 2.4):
+        lv.cones(x, bz + 5.5, x, bz - 5.5, 2.2)
+    for x, z, yaw in ((-15.5, -8, 90), (15.5, -8, -90), (-15.5, -30, 90), (15.5, -30, -90)):
+        lv.prop("lamp", x, z, yaw)
+        hx = 1.2 if yaw == 90 else -1.2
+        lv.add(obj(lv.unique("LampLight"), pos=[x + hx, 6.4, z], comps=[
+            comp("Light", lightType="Point", color=[1.0, 0.86, 0.6, 1], intensity=2.2, range=24, shadows=False)]))
+    lv.barriers(-4, -40, 14, -40)
+    lv.cameras((bx, bz), 0, 13, reverse=True)
+    scenery(lv, -18, -44, 18, 12, [("warehouse", 0, -52, 0)], lamps=False)
+    return lv
+
+
+def yard17():
+    lv = Level(17, "ROUND THE CORNER", "Hitch up, then back round the corner to the dock.")
+    lv.set_judge(1100)
+    lv.asphalt(-40, -60, 16, 14)
+    trailer_yard(lv, (-26, -40, 90), "easy")
+    lv.prop("dock", -39.5, -40, 90)
+    lv.barriers(-38, -30, -14, -30)
+    lv.barriers(-38, -50, -14, -50)
+    lv.cameras((-26, -40), 90, 20, reverse=True)
+    scenery(lv, -40, -60, 16, 14, [("warehouse", -50, -40, 90)], lamps=False)
+    return lv
+
+
+def yard18():
+    lv = Level(18, "RUSH HOUR", "Weave through the cones and park. The clock is tight.")
+    # The replay parks it 16 s in; played by hand it takes about 25 s: 35 s is tight.
+    lv.set_judge(1200, minutes=0, seconds=35)
+    lv.spawn(0, 0, 0)
+    lv.asphalt(-14, -10, 14, 70)
+    for k, z in enumerate((14, 26, 38)):
+        x = 3.2 if k % 2 == 0 else -3.2
+        lv.cones(x - 0.5, z, x + 0.5, z, 0.5)
+    bx, bz = 0.0, 58.0
+    lv.add(lv.bay(bx, bz, 0, "medium"))
+    for x in (-5, 5):
+        lv.lines(x, bz, 0, 4.1, 11)
+        lv.car(x, bz, 0, paint(int(x > 0)))
+    lv.barriers(-12, 66, 12, 66)
+    lv.cameras((bx, bz), 0, 11)
+    scenery(lv, -14, -10, 14, 70, [("office", 24, 30, -90)])
+    return lv
+
+
 from roads import ROADS  # noqa: E402
 
-LEVELS = [level0, level1, level2, level3, level4, level5, level6, level7, level8] + ROADS
+LEVELS = [level0, level1, level2, level3, level4, level5, level6, level7, level8] + ROADS + [
+    yard13, yard14, yard15, yard16, yard17, yard18]

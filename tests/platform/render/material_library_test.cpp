@@ -81,13 +81,13 @@ TEST(MaterialLibrary, ReloadUpdatesMaterialsInPlace) {
     EXPECT_EQ(held->color(), glm::vec4(0, 0, 1, 1));
 }
 
-TEST(MaterialLibrary, ShippedMaterialsLoadWithThreeSkies) {
+TEST(MaterialLibrary, ShippedMaterialsLoadWithFourSkies) {
     MaterialLibrary lib;
     std::string error;
     auto anyTexture = [](std::string_view) { return std::make_shared<Texture>(); };
     ASSERT_TRUE(lib.loadFile(std::string(HB_ASSET_DIR) + "/materials.json", anyTexture, &error))
         << error;
-    EXPECT_EQ(lib.skyNames().size(), 3u);
+    EXPECT_EQ(lib.skyNames().size(), 4u); // day, sunset, cloudy and the night yard's
     EXPECT_TRUE(lib.get("BayLines"));
     std::string missing;
     EXPECT_FALSE(lib.loadFile("/nonexistent/materials.json", anyTexture, &missing));

@@ -4,9 +4,15 @@
 
 namespace hb {
 
+class Input;
+
 // The touch orbit camera: circles `target` (the "Player" truck on the road, a configured
 // object in the garage) at `distance`, turned by one-finger drags, zoomed by pinches and
 // the scroll wheel. It moves only while `canDrag` is set (DragCamera switches it).
+// After `swingDelay` seconds without camera input it swings in behind the truck; while the
+// truck reverses it swings round at once to look back over the rig (past a hitched trailer's
+// tail), and back again when the truck drives forward. A paused game (a menu over it)
+// takes no camera input, so dragging a menu's slider never turns the view.
 class CameraMove : public Component {
   public:
     Ref<GameObject> target;
@@ -27,6 +33,12 @@ class CameraMove : public Component {
     bool isGarage = false;
     float newXValue = -15.0f;
     float yOffset = 0.0f;
+    float swingDelay = 1.5f;   // s without camera input; 0 never swings
+    float swingRate = 2.5f;    // damping rate of the swing, 1/s
+    float trailerTail = 7.0f;  // m behind a trailer's origin that the reversing view frames
+
+    // True while the view looks back over the rig.
+    bool reversingView() const { return reversing_; }
 
     static void describe(Schema<CameraMove>& s);
     static float ClampAngle(float angle, float min, float max);
@@ -37,7 +49,13 @@ class CameraMove : public Component {
   private:
     Routine create();
     void orbit();
+    bool takeInput(const Input& in);
+    void swing(float dt);
+    glm::vec3 focus(float dt);
     bool frozenRotation_ = false;
+    bool reversing_ = false;
+    float idle_ = 0.0f;
+    float tailBlend_ = 0.0f; // eases the focus toward the trailer's tail and back
 };
 
 } // namespace hb

@@ -137,7 +137,7 @@ class Level:
             comp("TopDownCamera", target=self.id("bayview"), height=max(40, bay_length * 2.2), yaw=bay_yaw)])
         self.add(obj("BayView", id=self.id("bayview"), pos=[bay_xz[0], 0, bay_xz[1]]))
         self.add(obj("Cameras", id=self.id("cameras"), comps=[
-            comp("CameraSwitcher", id=self.id("switcher"),
+            comp("CameraSwitcher", id=self.id("switcher"), prefsKey="ChosenCamera",
                  cameras=[self.id("orbit"), self.id("chase"), self.id("top")])],
             children=[orbit, chase, top]))
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -24,6 +25,14 @@ float dampAngle(float from, float to, float rate, float dt) {
     return from + delta * (1.0f - std::exp(-std::max(0.0f, rate) * dt));
 }
 
+bool backing(const GameObject& t) {
+    const auto* v = t.getComponent<VehicleController>();
+    if (!v)
+        return false;
+    return v->throttle() < 0.0f ? v->forwardSpeed() < 0.5f
+                                : v->forwardSpeed() < -1.0f && v->throttle() <= 0.0f;
+}
+
 } // namespace
 
 void ChaseCamera::describe(Schema<ChaseCamera>& s) {
@@ -32,7 +41,8 @@ void ChaseCamera::describe(Schema<ChaseCamera>& s) {
         .field("height", &ChaseCamera::height)
         .field("heightDamping", &ChaseCamera::heightDamping)
         .field("rotationDamping", &ChaseCamera::rotationDamping)
-        .field("lookAtHeight", &ChaseCamera::lookAtHeight);
+        .field("lookAtHeight", &ChaseCamera::lookAtHeight)
+        .field("lookBackWhenReversing", &ChaseCamera::lookBackWhenReversing);
     s.handler("snap", &ChaseCamera::snap);
 }
 
@@ -75,7 +85,9 @@ void ChaseCamera::lateUpdate() {
         return;
     }
     const float dt = engine().deltaTime();
-    yaw_ = dampAngle(yaw_, yawOf(t->transform().forward()), rotationDamping, dt);
+    reversing_ = lookBackWhenReversing && backing(*t);
+    const float ahead = yawOf(t->transform().forward()) + (reversing_ ? glm::pi<float>() : 0.0f);
+    yaw_ = dampAngle(yaw_, ahead, rotationDamping, dt);
     y_ = damp(y_, t->transform().position().y + height, heightDamping, dt);
     place(yaw_, y_, *t);
 }

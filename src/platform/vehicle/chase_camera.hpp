@@ -8,7 +8,8 @@ namespace hb {
 // The vehicle's third-person camera: stays `distance` metres behind and `height` metres
 // above its target, swinging round after it with damping, and looks at a point above it.
 // Both distances may be changed every frame (a hitched trailer, a slider). Without a target
-// it follows the object tagged "Player".
+// it follows the object tagged "Player". While the truck reverses it swings round to look
+// back over the rig, and returns behind it when the truck drives forward.
 class ChaseCamera : public Component {
   public:
     Ref<GameObject> target;
@@ -17,6 +18,9 @@ class ChaseCamera : public Component {
     float heightDamping = 2.0f;
     float rotationDamping = 3.0f;
     float lookAtHeight = 1.0f;
+    bool lookBackWhenReversing = true;
+
+    bool reversingView() const { return reversing_; }
 
     static void describe(Schema<ChaseCamera>& s);
     void start() override;
@@ -30,6 +34,7 @@ class ChaseCamera : public Component {
     float yaw_ = 0.0f;
     float y_ = 0.0f;
     bool placed_ = false;
+    bool reversing_ = false;
 };
 
 } // namespace hb

@@ -2,13 +2,15 @@
 
 #include "platform/engine/game_object.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb {
 
 void CameraSwitcher::describe(Schema<CameraSwitcher>& s) {
     s.field("cameras", &CameraSwitcher::cameras)
         .field("index", &CameraSwitcher::index)
-        .field("allowSwitch", &CameraSwitcher::allowSwitch);
+        .field("allowSwitch", &CameraSwitcher::allowSwitch)
+        .field("prefsKey", &CameraSwitcher::prefsKey);
     s.handler("next", &CameraSwitcher::next)
         .handler("previous", &CameraSwitcher::previous)
         .handler("select", &CameraSwitcher::select)
@@ -16,17 +18,25 @@ void CameraSwitcher::describe(Schema<CameraSwitcher>& s) {
 }
 
 void CameraSwitcher::start() {
+    if (!prefsKey.empty())
+        index = PrefsStore::Get().ReadInt(prefsKey, index);
     select(index);
 }
 
 void CameraSwitcher::next() {
     if (allowSwitch)
-        select(index + 1);
+        choose(index + 1);
 }
 
 void CameraSwitcher::previous() {
     if (allowSwitch)
-        select(index - 1);
+        choose(index - 1);
+}
+
+void CameraSwitcher::choose(int i) {
+    select(i);
+    if (!prefsKey.empty() && !cameras.empty())
+        PrefsStore::Get().WriteInt(prefsKey, index);
 }
 
 void CameraSwitcher::select(int i) {

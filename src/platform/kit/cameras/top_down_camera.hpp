@@ -3,10 +3,14 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/schema.hpp"
 
+#include <string>
+
 namespace hb {
 
 // The view straight down over a target (the bay, or the truck when `follow` is on), turned by
-// `yaw` so that the bay lines up with the screen.
+// `yaw` so that the bay lines up with the screen. When an object tagged `frameTag` is in the
+// scene (the player's truck) the view keeps both in frame: it centres between them and rises
+// above `height` as far as the camera's field of view needs, `margin` metres round each.
 class TopDownCamera : public Component {
   public:
     Ref<GameObject> target;
@@ -14,6 +18,8 @@ class TopDownCamera : public Component {
     float yaw = 0.0f;
     bool follow = false;
     glm::vec3 offset{0.0f};
+    std::string frameTag = "Player";
+    float margin = 12.0f;
 
     static void describe(Schema<TopDownCamera>& s);
     void start() override;
@@ -21,6 +27,8 @@ class TopDownCamera : public Component {
 
   private:
     void place();
+    GameObject* framed();
+    Ref<GameObject> framed_;
 };
 
 } // namespace hb

@@ -4,6 +4,7 @@
 #include "platform/kit/cameras/register_kit_camera_types.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/render_system.hpp"
+#include "platform/store/prefs_store.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -54,6 +55,26 @@ TEST_F(KitCameraTest, SwitcherShowsOneCameraAndObeysItsAllowFlag) {
     EXPECT_EQ(shown(), "010") << "code may still choose";
 }
 
+TEST_F(KitCameraTest, TheChosenCameraIsShownAgainWhenTheSceneLoadsNext) {
+    PrefsStore::Install(nullptr);
+    for (int retry = 0; retry < 2; ++retry) {
+        load("cameras");
+        auto* sw = at<CameraSwitcher>("/Switcher");
+        sw->prefsKey = "TestChosenCamera";
+        engine.runFrame(1.0 / 60.0);
+        if (retry == 0) {
+            EXPECT_EQ(sw->index, 0);
+            sw->previous(); // the top view
+            sw->select(1);  // code's own choice is not the player's: not stored
+        } else {
+            EXPECT_EQ(sw->index, 2);
+            EXPECT_TRUE(object("/Top")->activeSelf());
+            EXPECT_FALSE(object("/Chase")->activeSelf());
+        }
+    }
+    PrefsStore::Install(nullptr);
+}
+
 TEST_F(KitCameraTest, FollowAndTopDownCamerasHoldTheirPlaces) {
     load("cameras");
     engine.runFrame(1.0 / 60.0);
@@ -68,8 +89,17 @@ TEST_F(KitCameraTest, FollowAndTopDownCamerasHoldTheirPlaces) {
     EXPECT_NEAR(p.y, 4.0f, 0.05f);
     EXPECT_NEAR(p.z, 0.0f, 0.05f);
 
+    // The top view frames the bay and the truck: centred between them, as high as needed.
     Transform& top = object("/Top")->transform();
-    EXPECT_NEAR(glm::distance(top.position(), glm::vec3(10, 30, 20)), 0.0f, 1e-3f);
+    EXPECT_NEAR(top.position().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(top.position().z, 10.0f, 1e-3f);
+    EXPECT_GE(top.position().y, 30.0f);
+    const float halfView = top.position().y * std::tan(glm::radians(30.0f));
+    EXPECT_GT(halfView, glm::length(glm::vec2(5, 10)) + 5.0f);
+    truck->transform().setPosition(glm::vec3(60, 0, 20)); // far off: the view rises and follows
+    engine.runFrame(1.0 / 60.0);
+    EXPECT_NEAR(top.position().x, 35.0f, 1e-3f);
+    EXPECT_GT(top.position().y * std::tan(glm::radians(30.0f)), 25.0f + 5.0f);
     EXPECT_NEAR(top.forward().y, -1.0f, 1e-4f);
     EXPECT_NEAR(top.up().x, 1.0f, 1e-3f) << "yaw 90 turns the picture";
 }

@@ -1,0 +1,95 @@
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "driving/CameraMove.hpp"
+#include "driving_fixture.hpp"
+#include "platform/vehicle/chase_camera.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+
+namespace hb::test {
+namespace {
+
+// The real truck and trailer with the yards' orbit camera (starting 60 degrees off the
+// truck's heading) and a chase camera.
+class ReversingCameraTest : public DrivingTest {
+  protected:
+    void SetUp() override {
+        engine.assetDir = HB_ASSET_DIR;
+        loadAs("camera_rig", "camera_rig");
+        vehicle = engine.scene()->findObjectOfType<VehicleController>();
+        ASSERT_TRUE(vehicle);
+        frames(20); // past the orbit camera's start-up
+    }
+    void drive(float throttle, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) {
+            vehicle->setInput(throttle, 0.0f, false);
+            frames(1);
+        }
+    }
+    CameraMove& orbit() { return *at<CameraMove>("/Camera-4-Orbit"); }
+    ChaseCamera& chase() { return *at<ChaseCamera>("/Chase"); }
+    // +1: the camera looks the way the truck faces; -1: it looks back over the rig.
+    float lookAlongTruck(const std::string& camera) {
+        glm::vec3 f = path(camera)->transform().forward();
+        glm::vec3 t = vehicle->transform().forward();
+        f.y = t.y = 0.0f;
+        return glm::dot(glm::normalize(f), glm::normalize(t));
+    }
+    VehicleController* vehicle = nullptr;
+};
+
+TEST_F(ReversingCameraTest, TheViewSwingsBehindAfterAMomentAndTurnsBackWithTheGear) {
+    drive(0.0f, 1.0);
+    EXPECT_EQ(orbit().x, 60.0f) << "no swing before a moment without camera input";
+    drive(0.0f, 3.0);
+    EXPECT_GT(lookAlongTruck("/Camera-4-Orbit"), 0.99f);
+
+    drive(-0.6f, 3.0);
+    ASSERT_LT(vehicle->forwardSpeed(), -0.5f);
+    EXPECT_TRUE(orbit().reversingView());
+    EXPECT_TRUE(chase().reversingView());
+    EXPECT_LT(lookAlongTruck("/Camera-4-Orbit"), -0.95f);
+    EXPECT_LT(lookAlongTruck("/Chase"), -0.95f);
+    // Over the rig: the orbit camera stands ahead of the cab, looking back past the trailer.
+    const glm::vec3 cam = vehicle->transform().inverseTransformPoint(
+        path("/Camera-4-Orbit")->transform().position());
+    EXPECT_GT(cam.z, 0.0f);
+
+    drive(0.6f, 4.0);
+    ASSERT_GT(vehicle->forwardSpeed(), 0.5f);
+    EXPECT_FALSE(orbit().reversingView());
+    EXPECT_FALSE(chase().reversingView());
+    EXPECT_GT(lookAlongTruck("/Camera-4-Orbit"), 0.95f);
+    EXPECT_GT(lookAlongTruck("/Chase"), 0.95f);
+}
+
+TEST_F(ReversingCameraTest, ADragStillOrbitsAndHoldsTheSwingOff) {
+    in().touchDown(0, {100, 100});
+    frames(1);
+    for (int i = 1; i <= 40; ++i) { // 0.8 s of dragging right
+        in().touchMove(0, {100.0f + i, 100.0f});
+        frames(1);
+    }
+    const float dragged = orbit().x;
+    EXPECT_NEAR(dragged, 60.0f + 40 * 3.5f, 1e-2f);
+    in().touchUp(0);
+    drive(0.0f, 1.0);
+    EXPECT_EQ(orbit().x, dragged);
+}
+
+TEST_F(ReversingCameraTest, InputOnAPausedGameNeverTurnsTheView) {
+    engine.setTimeScale(0.0f); // as the pause menu does
+    in().touchDown(0, {100, 100});
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        in().touchMove(0, {100.0f + 20 * i, 100.0f});
+        in().scroll(3);
+        frames(1);
+    }
+    EXPECT_EQ(orbit().x, 60.0f);
+    EXPECT_EQ(orbit().distance, 20.0f);
+}
+
+} // namespace
+} // namespace hb::test

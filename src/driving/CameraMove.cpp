@@ -101,7 +101,8 @@ void CameraMove::orbit() {
     y = ClampAngle(y, static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
 
     const glm::quat r = quatFromEuler({y, x, 0.0f});
-    const glm::vec3 p = r * glm::vec3(0.0f, 0.0f, -distance) + focus(engine().deltaTime()) + glm::vec3(0.0f, yOffset, 0.0f);
+    const glm::vec3 p = r * glm::vec3(0.0f, 0.0f, -distance) + focus(engine().deltaTime()) +
+                        glm::vec3(0.0f, yOffset, 0.0f);
     const float follow = static_cast<float>(std::clamp(cameraSpeed, 0, 1));
     Transform& t = transform();
     t.setPosition(t.position() + (p - t.position()) * follow);

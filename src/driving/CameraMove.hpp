@@ -33,9 +33,9 @@ class CameraMove : public Component {
     bool isGarage = false;
     float newXValue = -15.0f;
     float yOffset = 0.0f;
-    float swingDelay = 1.5f;   // s without camera input; 0 never swings
-    float swingRate = 2.5f;    // damping rate of the swing, 1/s
-    float trailerTail = 7.0f;  // m behind a trailer's origin that the reversing view frames
+    float swingDelay = 1.5f;  // s without camera input; 0 never swings
+    float swingRate = 2.5f;   // damping rate of the swing, 1/s
+    float trailerTail = 7.0f; // m behind a trailer's origin that the reversing view frames
 
     // True while the view looks back over the rig.
     bool reversingView() const { return reversing_; }

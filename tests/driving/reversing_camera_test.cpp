@@ -52,8 +52,8 @@ TEST_F(ReversingCameraTest, TheViewSwingsBehindAfterAMomentAndTurnsBackWithTheGe
     EXPECT_LT(lookAlongTruck("/Camera-4-Orbit"), -0.95f);
     EXPECT_LT(lookAlongTruck("/Chase"), -0.95f);
     // Over the rig: the orbit camera stands ahead of the cab, looking back past the trailer.
-    const glm::vec3 cam = vehicle->transform().inverseTransformPoint(
-        path("/Camera-4-Orbit")->transform().position());
+    const glm::vec3 cam =
+        vehicle->transform().inverseTransformPoint(path("/Camera-4-Orbit")->transform().position());
     EXPECT_GT(cam.z, 0.0f);
 
     drive(0.6f, 4.0);

@@ -46,7 +46,8 @@ void TopDownCamera::place() {
         float fov = 60.0f;
         if (const Camera* c = gameObject().getComponent<Camera>())
             fov = c->fieldOfView;
-        const float needed = halfSpan / std::tan(glm::radians(std::clamp(fov, 10.0f, 170.0f)) * 0.5f);
+        const float needed =
+            halfSpan / std::tan(glm::radians(std::clamp(fov, 10.0f, 170.0f)) * 0.5f);
         const glm::vec3 centre(0.5f * (a.x + b.x), a.y, 0.5f * (a.z + b.z));
         me.setPosition(centre + offset + glm::vec3(0.0f, std::max(height, needed), 0.0f));
     } else if (t) {

@@ -146,7 +146,9 @@ bool CameraMove::takeInput(const Input& in) {
 }
 
 void CameraMove::swing(float dt) {
-    const VehicleController* v = isGarage ? nullptr : target->getComponent<VehicleController>();
+    if (isGarage) // the showroom is looked round at leisure
+        return;
+    const VehicleController* v = target->getComponent<VehicleController>();
     const bool reversing = v && isReversing(*v);
     if (reversing != reversing_) {
         reversing_ = reversing;

@@ -9,7 +9,7 @@ class Input;
 // The touch orbit camera: circles `target` (the "Player" truck on the road, a configured
 // object in the garage) at `distance`, turned by one-finger drags, zoomed by pinches and
 // the scroll wheel. It moves only while `canDrag` is set (DragCamera switches it).
-// After `swingDelay` seconds without camera input it swings in behind the truck; while the
+// On the road, after `swingDelay` seconds without camera input it swings in behind the truck; while the
 // truck reverses it swings round at once to look back over the rig (past a hitched trailer's
 // tail), and back again when the truck drives forward. A paused game (a menu over it)
 // takes no camera input, so dragging a menu's slider never turns the view.

@@ -137,6 +137,8 @@ TEST_F(DrivingTest, InTheGarageTheOrbitKeepsItsConfiguredTarget) {
     auto& c = *at<CameraMove>("/Camera-4-Orbit");
     EXPECT_EQ(c.target.get(), path("/Showroom"));
     EXPECT_EQ(c.x, -15.0f);
+    frames(150); // three seconds without input: the showroom view does not swing round
+    EXPECT_EQ(c.x, -15.0f);
 }
 
 } // namespace

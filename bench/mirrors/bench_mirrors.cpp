@@ -1,0 +1,145 @@
+// What the cab's side mirrors and the rear view cost a drawn frame: the first yard at quality
+// 0, 1280x720, offscreen, seen from the chase camera (the mirrors face it), with both mirrors
+// and the rear-view display on, beside the same yard with the mirror glass hidden and the
+// rear view off. Each frame ends with glFinish, so the rasteriser's threads are inside the
+// measurement. Run it with EGL_PLATFORM=surfaceless; the ratio is printed at the end.
+#include "app/register_all.hpp"
+#include "driving/MirrorReflection.hpp"
+#include "platform/engine/console.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/scene.hpp"
+#include "platform/render/render_system.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/store/prefs_store.hpp"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct Yard {
+    std::unique_ptr<hb::Engine> engine;
+    std::string error;
+};
+
+// Yard 1 with truck 0, a second into a gentle drive, on the chase camera, drawn every frame.
+Yard& yard() {
+    static Yard y;
+    static bool ready = false;
+    if (ready)
+        return y;
+    ready = true;
+    hb::registerAllTypes();
+    hb::PrefsStore::Install(nullptr);
+    y.engine = std::make_unique<hb::Engine>();
+    hb::registerAllCommands(y.engine->console());
+    auto& rs = y.engine->service<hb::RenderSystem>();
+    if (!rs.startOffscreen(kWidth, kHeight, &y.error)) {
+        y.engine.reset();
+        return y;
+    }
+    std::istringstream script("seed 1\n"
+                              "prefs set int TruckLevelID 0\n"
+                              "prefs set int TruckLevelNum 1\n"
+                              "prefs set int TruckID 0\n"
+                              "scene levels\n"
+                              "frames 30\n"
+                              "key C tap\n"
+                              "frames 2\n"
+                              "drive 1 0.1 0\n"
+                              "frames 30\n"
+                              "drive 0 0 0\n");
+    std::ostringstream out, err;
+    if (y.engine->console().runScript(script, out, err) != 0) {
+        y.error = err.str();
+        y.engine.reset();
+        return y;
+    }
+    rs.setQualityLevel(0);
+    rs.setDrawEveryFrame(true);
+    return y;
+}
+
+// The mirror glass shown or hidden, and the rear-view display on or off, as the HUD's buttons do.
+void fitMirrors(hb::Engine& engine, bool on) {
+    for (hb::GameObject* g : engine.scene()->objectsInOrder())
+        if (g->getComponent<hb::MirrorReflection>())
+            g->setActive(on);
+    std::istringstream script(on ? "call #dikiz dikiz.ac\nframes 5\n" : "call #dikiz dikiz.kapat\nframes 5\n");
+    std::ostringstream out, err;
+    engine.console().runScript(script, out, err);
+}
+
+std::map<std::string, double>& fps() {
+    static std::map<std::string, double> m;
+    return m;
+}
+
+void drawFrames(benchmark::State& state, bool mirrors) {
+    Yard& y = yard();
+    if (!y.engine) {
+        state.SkipWithError(("no offscreen yard: " + y.error).c_str());
+        return;
+    }
+    fitMirrors(*y.engine, mirrors);
+    auto& rs = y.engine->service<hb::RenderSystem>();
+    for (auto _ : state) {
+        rs.render();
+        rs.renderer()->finish();
+    }
+    state.counters["cameras"] = rs.lastFrameStats().cameras;
+    state.counters["draw_calls"] = rs.lastFrameStats().drawCalls;
+    int mirrorCameras = 0;
+    for (hb::GameObject* g : y.engine->scene()->objectsInOrder())
+        if (auto* m = g->getComponent<hb::MirrorReflection>())
+            mirrorCameras += static_cast<int>(m->reflectionCameraCount());
+    state.counters["mirror_cameras"] = mirrorCameras;
+}
+
+void BM_YardWithoutMirrors(benchmark::State& state) {
+    drawFrames(state, false);
+}
+void BM_YardWithMirrorsAndRearView(benchmark::State& state) {
+    drawFrames(state, true);
+}
+BENCHMARK(BM_YardWithoutMirrors)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_YardWithMirrorsAndRearView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Prints frames per second of both runs and the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.skipped && r.iterations > 0)
+                fps()[r.benchmark_name().find("Without") != std::string::npos ? "off" : "on"] =
+                    1e3 / r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto off = fps().find("off");
+        const auto on = fps().find("on");
+        if (off == fps().end() || on == fps().end())
+            return;
+        std::printf("yard at quality 0, %dx%d: %.1f fps without mirrors, %.1f fps with two side "
+                    "mirrors and the rear view; ratio %.2f\n",
+                    kWidth, kHeight, off->second, on->second, on->second / off->second);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -67,12 +67,12 @@ Yard& yard() {
     return y;
 }
 
-// The mirror glass shown or hidden, and the rear-view display on or off, as the HUD's buttons do.
-void fitMirrors(hb::Engine& engine, bool on) {
+// The mirror glass shown or hidden, and the rear-view display on or off as its buttons do.
+void fit(hb::Engine& engine, bool mirrors, bool rearView) {
     for (hb::GameObject* g : engine.scene()->objectsInOrder())
         if (g->getComponent<hb::MirrorReflection>())
-            g->setActive(on);
-    std::istringstream script(on ? "call #dikiz dikiz.ac\nframes 5\n" : "call #dikiz dikiz.kapat\nframes 5\n");
+            g->setActive(mirrors);
+    std::istringstream script(rearView ? "call #dikiz dikiz.ac\nframes 5\n" : "call #dikiz dikiz.kapat\nframes 5\n");
     std::ostringstream out, err;
     engine.console().runScript(script, out, err);
 }
@@ -82,13 +82,18 @@ std::map<std::string, double>& fps() {
     return m;
 }
 
-void drawFrames(benchmark::State& state, bool mirrors) {
+void drawFrames(benchmark::State& state, bool mirrors, bool rearView, int textureSize = 0) {
     Yard& y = yard();
     if (!y.engine) {
         state.SkipWithError(("no offscreen yard: " + y.error).c_str());
         return;
     }
-    fitMirrors(*y.engine, mirrors);
+    fit(*y.engine, mirrors, rearView);
+    for (hb::GameObject* g : y.engine->scene()->objectsInOrder())
+        if (auto* m = g->getComponent<hb::MirrorReflection>()) {
+            static const int shipped = m->m_TextureSize;
+            m->m_TextureSize = textureSize > 0 ? textureSize : shipped;
+        }
     auto& rs = y.engine->service<hb::RenderSystem>();
     for (auto _ : state) {
         rs.render();
@@ -104,33 +109,53 @@ void drawFrames(benchmark::State& state, bool mirrors) {
 }
 
 void BM_YardWithoutMirrors(benchmark::State& state) {
-    drawFrames(state, false);
+    drawFrames(state, false, false);
+}
+void BM_YardWithSideMirrors(benchmark::State& state) {
+    drawFrames(state, true, false);
+}
+// The same with twice the mirror's texture size, to see what the size costs.
+void BM_YardWithSideMirrors256(benchmark::State& state) {
+    drawFrames(state, true, false, 256);
 }
 void BM_YardWithMirrorsAndRearView(benchmark::State& state) {
-    drawFrames(state, true);
+    drawFrames(state, true, true);
 }
 BENCHMARK(BM_YardWithoutMirrors)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_YardWithSideMirrors)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_YardWithSideMirrors256)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_YardWithMirrorsAndRearView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// Prints frames per second of both runs and the ratio.
+std::string nameOf(const std::string& run) {
+    if (run.find("Without") != std::string::npos)
+        return "off";
+    if (run.find("256") != std::string::npos)
+        return "mirrors256";
+    return run.find("RearView") != std::string::npos ? "all" : "mirrors";
+}
+
+// Prints frames per second of the runs and their ratios to the yard without mirrors.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (!r.skipped && r.iterations > 0)
-                fps()[r.benchmark_name().find("Without") != std::string::npos ? "off" : "on"] =
-                    1e3 / r.GetAdjustedRealTime();
+            if (!r.error_occurred && r.iterations > 0)
+                fps()[nameOf(r.benchmark_name())] = 1e3 / r.GetAdjustedRealTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto off = fps().find("off");
-        const auto on = fps().find("on");
-        if (off == fps().end() || on == fps().end())
+        auto& f = fps();
+        if (!f.count("off") || !f.count("mirrors") || !f.count("all"))
             return;
-        std::printf("yard at quality 0, %dx%d: %.1f fps without mirrors, %.1f fps with two side "
-                    "mirrors and the rear view; ratio %.2f\n",
-                    kWidth, kHeight, off->second, on->second, on->second / off->second);
+        std::printf("yard at quality 0, %dx%d: %.1f fps without mirrors; %.1f fps with the two "
+                    "side mirrors (ratio %.2f); %.1f fps with the mirrors and the rear view "
+                    "(ratio %.2f)\n",
+                    kWidth, kHeight, f["off"], f["mirrors"], f["mirrors"] / f["off"], f["all"],
+                    f["all"] / f["off"]);
+        if (f.count("mirrors256"))
+            std::printf("the side mirrors at 256 px: %.1f fps (ratio %.2f)\n", f["mirrors256"],
+                        f["mirrors256"] / f["off"]);
     }
 };
 
@@ -141,5 +166,6 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    yard().engine.reset(); // while the type registry and GL statics still stand
     return 0;
 }

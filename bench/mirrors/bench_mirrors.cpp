@@ -13,6 +13,7 @@
 #include "platform/store/prefs_store.hpp"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -134,13 +135,54 @@ std::string nameOf(const std::string& run) {
     return run.find("RearView") != std::string::npos ? "all" : "mirrors";
 }
 
+// The three set-ups in turns of 30 frames, ten rounds, so that a change in the machine's
+// load (it is shared) falls on all of them alike; fps of each and the ratios as counters.
+void BM_YardInTurns(benchmark::State& state) {
+    Yard& y = yard();
+    if (!y.engine) {
+        state.SkipWithError(("no offscreen yard: " + y.error).c_str());
+        return;
+    }
+    auto& rs = y.engine->service<hb::RenderSystem>();
+    struct Setup {
+        bool mirrors, rearView;
+        double seconds = 0.0;
+        int frames = 0;
+    };
+    Setup setups[] = {{false, false}, {true, false}, {true, true}};
+    for (auto _ : state)
+        for (int round = 0; round < 10; ++round)
+            for (Setup& s : setups) {
+                fit(*y.engine, s.mirrors, s.rearView);
+                const auto began = std::chrono::steady_clock::now();
+                for (int f = 0; f < 30; ++f) {
+                    rs.render();
+                    rs.renderer()->finish();
+                }
+                s.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+                s.frames += 30;
+            }
+    const double off = setups[0].frames / setups[0].seconds;
+    const double mirrors = setups[1].frames / setups[1].seconds;
+    const double all = setups[2].frames / setups[2].seconds;
+    state.counters["fps_off"] = off;
+    state.counters["fps_mirrors"] = mirrors;
+    state.counters["fps_all"] = all;
+    state.counters["ratio_mirrors"] = mirrors / off;
+    state.counters["ratio_all"] = all / off;
+    std::printf("in turns: %.1f fps without mirrors; %.1f fps with the two side mirrors (ratio %.2f); "
+                "%.1f fps with the mirrors and the rear view (ratio %.2f)\n",
+                off, mirrors, mirrors / off, all, all / off);
+}
+BENCHMARK(BM_YardInTurns)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Prints frames per second of the runs and their ratios to the yard without mirrors.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0)
+            if (!r.error_occurred && r.iterations > 0 && r.benchmark_name().find("InTurns") == std::string::npos)
                 fps()[nameOf(r.benchmark_name())] = 1e3 / r.GetAdjustedRealTime();
     }
     void Finalize() override {

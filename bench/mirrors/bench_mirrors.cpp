@@ -73,7 +73,8 @@ void fit(hb::Engine& engine, bool mirrors, bool rearView) {
     for (hb::GameObject* g : engine.scene()->objectsInOrder())
         if (g->getComponent<hb::MirrorReflection>())
             g->setActive(mirrors);
-    std::istringstream script(rearView ? "call #dikiz dikiz.ac\nframes 5\n" : "call #dikiz dikiz.kapat\nframes 5\n");
+    std::istringstream script(rearView ? "call #dikiz dikiz.ac\nframes 5\n"
+                                       : "call #dikiz dikiz.kapat\nframes 5\n");
     std::ostringstream out, err;
     engine.console().runScript(script, out, err);
 }
@@ -125,7 +126,10 @@ void BM_YardWithMirrorsAndRearView(benchmark::State& state) {
 BENCHMARK(BM_YardWithoutMirrors)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_YardWithSideMirrors)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_YardWithSideMirrors256)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_YardWithMirrorsAndRearView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_YardWithMirrorsAndRearView)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 std::string nameOf(const std::string& run) {
     if (run.find("Without") != std::string::npos)
@@ -159,7 +163,8 @@ void BM_YardInTurns(benchmark::State& state) {
                     rs.render();
                     rs.renderer()->finish();
                 }
-                s.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+                s.seconds +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
                 s.frames += 30;
             }
     const double off = setups[0].frames / setups[0].seconds;
@@ -170,9 +175,10 @@ void BM_YardInTurns(benchmark::State& state) {
     state.counters["fps_all"] = all;
     state.counters["ratio_mirrors"] = mirrors / off;
     state.counters["ratio_all"] = all / off;
-    std::printf("in turns: %.1f fps without mirrors; %.1f fps with the two side mirrors (ratio %.2f); "
-                "%.1f fps with the mirrors and the rear view (ratio %.2f)\n",
-                off, mirrors, mirrors / off, all, all / off);
+    std::printf(
+        "in turns: %.1f fps without mirrors; %.1f fps with the two side mirrors (ratio %.2f); "
+        "%.1f fps with the mirrors and the rear view (ratio %.2f)\n",
+        off, mirrors, mirrors / off, all, all / off);
 }
 BENCHMARK(BM_YardInTurns)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -182,7 +188,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0 && r.benchmark_name().find("InTurns") == std::string::npos)
+            if (!r.error_occurred && r.iterations > 0 &&
+                r.benchmark_name().find("InTurns") == std::string::npos)
                 fps()[nameOf(r.benchmark_name())] = 1e3 / r.GetAdjustedRealTime();
     }
     void Finalize() override {

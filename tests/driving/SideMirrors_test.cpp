@@ -29,7 +29,8 @@ class SideMirrors : public ::testing::TestWithParam<const char*> {
 TEST_P(SideMirrors, TwoMirrorsFaceBackwardsAndReflectWithoutLayer4) {
     std::string error;
     ASSERT_TRUE(engine.loadSceneFile(HB_SIDE_MIRROR_SCENE, "side_mirrors", &error)) << error;
-    GameObject* truck = SceneLoader(engine.assetDir).instantiate(*engine.scene(), GetParam(), nullptr, error);
+    GameObject* truck =
+        SceneLoader(engine.assetDir).instantiate(*engine.scene(), GetParam(), nullptr, error);
     ASSERT_NE(truck, nullptr) << error;
     engine.runFrames(2, 0.02);
     Camera* viewer = engine.scene()->findByPath("/Main")->getComponent<Camera>();
@@ -47,15 +48,18 @@ TEST_P(SideMirrors, TwoMirrorsFaceBackwardsAndReflectWithoutLayer4) {
         GameObject& g = m->gameObject();
         SCOPED_TRACE(g.name());
         sides += glm::dot(g.transform().position() - centre, right) > 1.2f ? 1.0f : -1.0f;
-        EXPECT_LT(glm::dot(g.transform().up(), truck->transform().forward()), -0.99f); // faces the road behind
+        EXPECT_LT(glm::dot(g.transform().up(), truck->transform().forward()),
+                  -0.99f); // faces the road behind
         EXPECT_LE(m->m_TextureSize, 256);
         EXPECT_EQ(g.layer(), 4); // a mirror never shows in the other one
         EXPECT_EQ(g.getComponent<Collider>(), nullptr);
-        // Each mirror has a material of its own, so one mirror's picture does not replace the other's.
+        // Each mirror has a material of its own, so one mirror's picture does not replace the
+        // other's.
         auto* renderer = g.getComponent<MeshRenderer>();
         ASSERT_NE(renderer, nullptr);
         ASSERT_EQ(renderer->sharedMaterials().size(), 1u);
-        EXPECT_EQ(renderer->sharedMaterials().front()->getTexture("_ReflectionTex"), m->reflectionTexture());
+        EXPECT_EQ(renderer->sharedMaterials().front()->getTexture("_ReflectionTex"),
+                  m->reflectionTexture());
 
         Camera* reflection = m->reflectionCameraFor(*viewer);
         ASSERT_NE(reflection, nullptr);

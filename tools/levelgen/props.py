@@ -56,8 +56,26 @@ def cab(z_front, y_floor, width, height, depth, paint):
         box("Bumper", [0, y_floor + 0.05, z_front + 0.06], [width + 0.04, 0.32, 0.16], "Chrome"),
         box("LampL", [-width / 2 + 0.32, y_floor + 0.28, z_front + 0.07], [0.36, 0.18, 0.04], "Lamp", shadows=False),
         box("LampR", [width / 2 - 0.32, y_floor + 0.28, z_front + 0.07], [0.36, 0.18, 0.04], "Lamp", shadows=False),
-        box("MirrorL", [-width / 2 - 0.22, top - 0.5, z_front - 0.15], [0.08, 0.42, 0.2], "Metal"),
-        box("MirrorR", [width / 2 + 0.22, top - 0.5, z_front - 0.15], [0.08, 0.42, 0.2], "Metal"),
+    ] + side_mirror("L", -width / 2, top - 0.5, z_front - 0.15) + side_mirror("R", width / 2, top - 0.5, z_front - 0.15)
+
+
+# Each side mirror draws the scene once more; a small texture keeps that cheap.
+MIRROR_TEXTURE = 128
+# Never reflected, so that one mirror does not draw the other (nor itself) into its picture.
+MIRROR_LAYER = 4
+
+
+def side_mirror(side, x_cab, y, z):
+    """A mirror on an arm beside the cab whose glass faces the road behind. Visual only:
+    no collider, so that the truck handles and collides as it did without them."""
+    out = 1 if x_cab > 0 else -1
+    x = x_cab + out * 0.3
+    return [
+        box("MirrorArm" + side, [x_cab + out * 0.13, y + 0.12, z], [0.26, 0.05, 0.05], "Metal", shadows=False),
+        box("Mirror" + side, [x, y, z], [0.32, 0.48, 0.08], "Metal"),
+        obj("MirrorGlass" + side, layer=MIRROR_LAYER, pos=[x, y, z - 0.045], rot=[-90, 0, 0], scale=[0.27, 1, 0.42],
+            comps=[renderer("plane", "Mirror", color=[0.92, 0.95, 1.0, 1], shadows=False, receiveShadows=False),
+                   comp("MirrorReflection", m_TextureSize=MIRROR_TEXTURE)]),
     ]
 
 

@@ -51,7 +51,15 @@ void HitchNotice::update() {
         return;
 
     // Said once per try: driving off and coming back is the next try.
-    const Trailer* t = gameObject().scene().findObjectOfType<Trailer>();
+    // Looked for again at most twice a second while there is none: a scan of the scene is
+    // dear, and the notice may come that much later.
+    if (!trailer_ && now >= nextTrailerLook_) {
+        trailer_ = Ref<Trailer>(gameObject().scene().findObjectOfType<Trailer>());
+        nextTrailerLook_ = now + 0.5;
+    }
+    const Trailer* t = trailer_.get();
+    if (t && !t->isActiveAndEnabled())
+        t = nullptr;
     const bool near = t && glm::length(t->kingpinWorld() - v->hitchWorld()) < nearDistance;
     const bool still = std::fabs(v->forwardSpeed()) < kAtRest;
     if (!near)

@@ -27,6 +27,8 @@ class HitchNotice : public Component {
   private:
     void say(const std::string& message);
     Ref<Trailer> hitched_;
+    Ref<Trailer> trailer_;
+    double nextTrailerLook_ = 0.0;
     std::string message_;
     double shownAt_ = -1.0;
     double stoppedSince_ = -1.0;

@@ -169,7 +169,9 @@ void MirrorReflection::reflect(Camera& cam, MeshRenderer& renderer) {
     const glm::vec3 euler = cam.transform().eulerAngles();
     rt.setPosition(newpos);
     rt.setEulerAngles({0.0f, euler.y, euler.z});
-    reflectionCamera->render();
+    // Without pixels nobody reads the reflection: the pass would only cost a headless frame.
+    if (rs.drawing())
+        reflectionCamera->render();
     rt.setPosition(oldpos);
     rs.setInvertCulling(false);
 

@@ -43,7 +43,17 @@ void VehicleController::describe(Schema<VehicleController>& s) {
 VehicleController* VehicleController::current() {
     Engine* e = Engine::current();
     Scene* scene = e ? e->scene() : nullptr;
-    return scene ? scene->findObjectOfType<VehicleController>() : nullptr;
+    if (!scene)
+        return nullptr;
+    // Several components ask every frame; a scan of the whole scene each time is most of a
+    // headless frame. The one found stays the answer while it is shown and enabled.
+    static Ref<VehicleController> found;
+    VehicleController* v = found.get();
+    if (v && v->isActiveAndEnabled() && &v->gameObject().scene() == scene)
+        return v;
+    v = scene->findObjectOfType<VehicleController>();
+    found = Ref<VehicleController>(v);
+    return v;
 }
 
 void VehicleController::setInput(float throttle, float steer, bool handbrake) {

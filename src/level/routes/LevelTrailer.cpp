@@ -5,17 +5,7 @@
 
 namespace hb {
 
-void LevelTrailer::describe(Schema<LevelTrailer>& s) {
-    s.field("kingpin", &Trailer::kingpin)
-        .field("yawLimit", &Trailer::yawLimit)
-        .field("pitchLimit", &Trailer::pitchLimit)
-        .field("rollLimit", &Trailer::rollLimit)
-        .field("brakePower", &Trailer::brakePower)
-        .field("parkingBrake", &Trailer::parkingBrake)
-        .field("attachDistance", &Trailer::attachDistance);
-    s.handler("detach", &Trailer::detach);
-    s.message("AttachTrailer", &Trailer::AttachTrailer);
-}
+void LevelTrailer::describe(Schema<LevelTrailer>& s) { Trailer::describeAs(s); }
 
 ChaseCamera* LevelTrailer::findChaseCamera() {
     // The switcher may keep the chase camera hidden while another view is on.

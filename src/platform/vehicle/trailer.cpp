@@ -12,18 +12,6 @@
 
 namespace hb {
 
-void Trailer::describe(Schema<Trailer>& s) {
-    s.field("kingpin", &Trailer::kingpin)
-        .field("yawLimit", &Trailer::yawLimit)
-        .field("pitchLimit", &Trailer::pitchLimit)
-        .field("rollLimit", &Trailer::rollLimit)
-        .field("brakePower", &Trailer::brakePower)
-        .field("parkingBrake", &Trailer::parkingBrake)
-        .field("attachDistance", &Trailer::attachDistance);
-    s.handler("detach", &Trailer::detach);
-    s.message("AttachTrailer", &Trailer::AttachTrailer);
-}
-
 Rigidbody* Trailer::body() const {
     Rigidbody* rb = body_.get();
     if (!rb)

@@ -29,7 +29,19 @@ class Trailer : public Component {
     float parkingBrake = 45000.0f; // N over all its wheels while unhitched
     float attachDistance = 1.5f;   // kingpin farther than this from the fifth wheel: no hitch
 
-    static void describe(Schema<Trailer>& s);
+    static void describe(Schema<Trailer>& s) { describeAs(s); }
+    // The same fields, handlers and messages for a class that extends the trailer.
+    template <class C> static void describeAs(Schema<C>& s) {
+        s.field("kingpin", &Trailer::kingpin)
+            .field("yawLimit", &Trailer::yawLimit)
+            .field("pitchLimit", &Trailer::pitchLimit)
+            .field("rollLimit", &Trailer::rollLimit)
+            .field("brakePower", &Trailer::brakePower)
+            .field("parkingBrake", &Trailer::parkingBrake)
+            .field("attachDistance", &Trailer::attachDistance);
+        s.handler("detach", &Trailer::detach);
+        s.message("AttachTrailer", &Trailer::AttachTrailer);
+    }
 
     void AttachTrailer(Ref<GameObject> vehicle);
     // True when hitched to `vehicle` (already, or now).

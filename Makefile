@@ -24,11 +24,11 @@ play: deps
 	@cmake --build $(RELEASE) -j $(JOBS) --target haulbay
 	@$(RELEASE)/bin/haulbay $(ARGS)
 
-# In the sanitizer run, LeakSanitizer's own tracer can crash while the software GL driver's
-# threads run although the test itself passed; such a test gets one more run.
+# In the sanitizer build every test runs through tools/sanitizer-test-run, which gives a test
+# one more run only when LeakSanitizer's own tracer crashed.
 test: release asan
 	@cd $(RELEASE) && ctest --output-on-failure -j $(JOBS)
-	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
+	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS under libFuzzer (clang), starting from its committed
 # corpus; new inputs go to build/fuzz/corpus, crashes to build/fuzz/findings.

@@ -36,6 +36,8 @@ const RunTimeText kRunTimeTexts[] = {
     {"truckPrice", "3000 $"},
     {"offerText", "3000 $"},
     {"wheelCoins", "2,147,483,647 $"},
+    {"timeOfferButton", "No video - try again"},
+    {"loading", "Loading..."},
 };
 
 class TextFitTest : public ::testing::TestWithParam<const char*> {
@@ -78,9 +80,14 @@ TEST_P(TextFitTest, EveryTextFitsItsPanelAtTheSmallestAndLargestWindow) {
     ASSERT_TRUE(engine.loadSceneNow(GetParam(), &error)) << error;
     Scene& scene = *engine.scene();
     for (const RunTimeText& t : kRunTimeTexts)
-        if (auto* g = dynamic_cast<GameObject*>(scene.findById(t.id)))
-            if (Label* l = g->getComponent<Label>())
+        if (auto* g = dynamic_cast<GameObject*>(scene.findById(t.id))) {
+            Label* l = g->getComponent<Label>();
+            if (!l)
+                if (Button* b = g->getComponent<Button>())
+                    l = b->label();
+            if (l)
                 l->text = t.text;
+        }
 
     static const TextMeasurer measurer;
     int measured = 0;

@@ -8,6 +8,7 @@
 #include "platform/input/input_service.hpp"
 #include "platform/store/prefs_store.hpp"
 #include "platform/kit/sensors/stored_count.hpp"
+#include "platform/ui/money_text.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {
@@ -141,37 +142,7 @@ void T_Money::PlayAudio(int id) {
 }
 
 std::string T_Money::formatBalance(int balance, const std::locale& locale) {
-    std::string digits = std::to_string(balance);
-    if (balance <= 50)
-        return digits;
-
-    const auto& punct = std::use_facet<std::numpunct<char>>(locale);
-    std::string grouping = punct.grouping();
-    char separator = punct.thousands_sep();
-    // The C locale does not group at all; like the invariant culture, group by threes.
-    if (grouping.empty() || grouping[0] <= 0 || grouping[0] == CHAR_MAX) {
-        grouping.assign(1, '\3');
-        separator = ',';
-    }
-    std::string out;
-    size_t group = 0;
-    int inGroup = 0;
-    int size = grouping[0];
-    for (size_t i = digits.size(); i-- > 0;) {
-        if (size > 0 && inGroup == size) {
-            out.push_back(separator);
-            inGroup = 0;
-            if (group + 1 < grouping.size()) {
-                ++group;
-                const char next = grouping[group];
-                size = (next <= 0 || next == CHAR_MAX) ? 0 : next;
-            }
-        }
-        out.push_back(digits[i]);
-        ++inGroup;
-    }
-    std::reverse(out.begin(), out.end());
-    return out;
+    return balance <= 50 ? std::to_string(balance) : groupDigits(balance, locale);
 }
 
 } // namespace hb

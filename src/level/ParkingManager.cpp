@@ -85,11 +85,17 @@ void ParkingManager::update() {
     showCollisionIndicators();
     if (FinisheD)
         return;
+    // A run-out clock has failed the yard: parking now completes nothing, until time is
+    // added and the truck stands a fresh four seconds.
+    if (timedOut_) {
+        judgeDrivingFrame();
+        return;
+    }
     if (t0 && t1 && t2 && t3 && tFront && tBack)
         judgeParkedFrame();
     else
         judgeDrivingFrame();
-    if (timeLimit && !timedOut_)
+    if (timeLimit)
         TimeDown();
 }
 
@@ -136,9 +142,11 @@ void ParkingManager::TimeDown() {
 }
 
 void ParkingManager::TimeFailed() {
-    if (timedOut_)
+    if (timedOut_ || FinisheD)
         return;
     timedOut_ = true;
+    // A check begun before the time-out must not resume into a finish over the failure.
+    judgeDrivingFrame();
     playClip(clipLost);
     show(HB_FIELD(FailedMenu), true);
     addToStoredInt(keys::TotalFailed, 1);
@@ -156,6 +164,9 @@ void ParkingManager::surever() {
 }
 
 void ParkingManager::finishx() {
+    // Delivered after the clock ran out: the yard has already failed.
+    if (timedOut_)
+        return;
     show(HB_FIELD(FinishMenu), true);
     show(HB_FIELD(TimerCountMen), false);
     showCountDown(false);

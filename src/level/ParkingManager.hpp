@@ -119,7 +119,8 @@ class ParkingManager : public ParkingJudge {
     void playClip(const SoundClip& clip);
 
     // The clock stops at zero until time is added: without this a run-out clock would
-    // fail the level again, and count another "TotalFailed", on every frame.
+    // fail the level again, and count another "TotalFailed", on every frame. Meanwhile the
+    // yard has failed, so nothing completes or pays it.
     bool timedOut_ = false;
     // The frame of the last counted hit: whatever the truck touches in one frame, with
     // however many of its colliders and on however many obstacles, is one impact.

@@ -128,6 +128,33 @@ TEST_F(JudgeClockTest, SureverAddsFiveMinutesAndTheClockGoesOn) {
     EXPECT_EQ(readInt(keys::TotalFailed), 2);
 }
 
+// Standing in the bay as the clock runs out: the yard has failed, and neither the check
+// begun before the time-out nor any later one may finish or pay it, nor may a delivery.
+TEST_F(JudgeClockTest, ATimeOutWhileParkedIsFinalUntilTimeIsAdded) {
+    load("judge_timed");
+    frames(1);
+    setClock(0.0f, 2.0f);
+    park(true);
+    seconds(8.0);
+    EXPECT_TRUE(shown("/Level/FailedMenu"));
+    EXPECT_FALSE(completed());
+    EXPECT_FALSE(shown("/Level/TimerPanel"));
+    EXPECT_EQ(readInt(keys::Coins), 0);
+    EXPECT_EQ(readInt(keys::TotalPassed), 0);
+    judge()->finishx();
+    EXPECT_FALSE(completed());
+
+    judge()->surever(); // the time offer: the yard goes on, and a fresh four seconds count
+    seconds(3.5);
+    EXPECT_FALSE(completed());
+    seconds(1.0);
+    EXPECT_TRUE(completed());
+    EXPECT_FALSE(shown("/Level/FailedMenu"));
+    EXPECT_EQ(readInt(keys::Coins), 3);
+    EXPECT_EQ(readInt(keys::TotalPassed), 1);
+    EXPECT_EQ(readInt(keys::TotalFailed), 1);
+}
+
 TEST_F(JudgeClockTest, TheClockKeepsRunningWhileConfirming) {
     load("judge_timed");
     frames(1);

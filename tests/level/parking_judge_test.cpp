@@ -172,10 +172,13 @@ TEST_F(JudgeTest, AJudgeWithoutItsSceneReferencesLogsEachOnceAndKeepsJudging) {
     j->CollisionCount = 2;
     j->t0 = j->t1 = j->t2 = j->t3 = j->tFront = j->tBack = true;
     seconds(5.0);
+    EXPECT_EQ(readInt(keys::TotalFailed), 1) << "the clock ran out first";
+    EXPECT_EQ(readInt(keys::TotalPassed), 0) << "a failed yard completes nothing";
+    j->surever();
+    seconds(5.0);
     at<Success>("/Menu")->ActiveHelper();
     at<Success>("/Menu")->Retry();
     frames(1);
-    EXPECT_EQ(readInt(keys::TotalFailed), 1) << "the clock ran out first";
     EXPECT_EQ(readInt(keys::TotalPassed), 1);
     EXPECT_EQ(readInt(keys::Coins), 1);
     int finishMenuLines = 0;

@@ -66,7 +66,8 @@ def item_button(name, index, x, y, text, click, price_id=None, lock_id=None, col
         kids.append(image("Swatch", None, (0.5, 0.45), (80, 50), color=swatch))
     kids.append(label("Name", text, (0.5, 0.18), (120, 36), font=28, bold=True, color=INK))
     if price_id:
-        kids.append(label("Price", price_text, (0.5, 0.84), (120, 36), font=26, color=INK, id=price_id))
+        kids.append(label("Price", price_text, (0.5, 0.84), (120, 36), font=26, color=INK, id=price_id, fmt="money",
+                          fit=True))
     if lock_id:
         kids.append(image("Lock", "lock", (0.5, 0.5), (44, 44), pos=(0, 2), color=list(lock_color), id=lock_id))
     if mark_id:
@@ -115,7 +116,7 @@ def paint_page():
 
 def wheels_page():
     items = [label("Balance", "0 $", (0.5, 0), (500, 44), font=32, pos=(0, 84), pivot=(0.5, 0), color=INK,
-                   id="wheelCoins")]
+                   id="wheelCoins", fmt="money", fit=True)]
     for k, (handler, name, colour) in enumerate(WHEEL_COLOURS):
         x, y = grid(k, cols=3, x0=70, y0=140, step=150)
         items.append(item_button(name.title(), k, x, y, name, [call(SEL, handler, component="tekerboya")],
@@ -156,7 +157,7 @@ def plate_page():
         field("PlateInput", "plateInput", "AB 123 CD", 140, 10),
         button("Save", (1, 0), (150, 80), GREEN, pos=(-26, 140), pivot=(1, 0), caption="SAVE", font=34,
                click=[call(SEL, "SaveUsername", component="plakasistem")]),
-        label("Note", "Up to 10 letters; it shows on the back of your truck.", (0.5, 0), (560, 40), font=26,
+        label("Note", "Up to 10 letters, shown at the back.", (0.5, 0), (560, 40), font=26,
               pos=(0, 250), pivot=(0.5, 0), color=INK),
     ], height=320)
 
@@ -194,7 +195,7 @@ def upgrade_row(kind, handler, y):
               color=INK, align=0),
     ] + bars + [
         label(kind.title() + "Price", "", (0, 0), (170, 40), font=28, pos=(384, y), pivot=(0, 0), color=INK,
-              id="%sPrice" % kind),
+              id="%sPrice" % kind, fmt="money", fit=True),
         button(kind.title() + "Buy", (0, 0), (170, 56), GREEN, pos=(384, y + 40), pivot=(0, 0), caption="UPGRADE",
                font=26, click=[call(SEL, handler, component="UpgradeShop")]),
     ]
@@ -203,7 +204,7 @@ def upgrade_row(kind, handler, y):
 def upgrades_page():
     rows = upgrade_row("engine", "UpgradeEngine", 100) + upgrade_row("speed", "UpgradeSpeed", 220) + \
         upgrade_row("brake", "UpgradeBrake", 340)
-    rows.append(label("Note", "Felt on the road: more power, more speed, shorter stops.",
+    rows.append(label("Note", "More power, more speed, better brakes.",
                       (0.5, 1), (560, 40), font=26, pos=(0, -20), pivot=(0.5, 1), color=INK))
     return page("Upgrades", "UPGRADES", rows, height=500)
 
@@ -239,7 +240,7 @@ def truck_list():
                click=[call("selector", "Next", component="VehicleSelector")]),
         label("Name", "", (0.5, 0), (600, 70), font=52, pos=(0, 20), pivot=(0.5, 0), bold=True, color=INK,
               id="truckName"),
-        label("Price", "", (0.5, 0), (400, 50), font=40, pos=(-90, 100), pivot=(0.5, 0), color=INK, id="truckPrice"),
+        label("Price", "", (0.5, 0), (400, 50), font=40, pos=(-90, 100), pivot=(0.5, 0), color=INK, id="truckPrice", fmt="money", fit=True),
         image("Lock", "lock", (0.5, 0), (50, 50), pos=(-215, 100), pivot=(0.5, 0), color=[0.2, 0.2, 0.24, 1],
               id="truckLock"),
         button("Buy", (0.5, 1), (260, 80), ORANGE, pos=(150, -24), pivot=(0.5, 1), caption="BUY", id="buyTruck",
@@ -296,7 +297,7 @@ def shop_window():
         label("Title", "BUY THIS ITEM?", (0, 0), (420, 70), font=44, pos=(40, 30), pivot=(0, 0), bold=True,
               color=INK, align=0),
         label("Price", "", (0, 0), (420, 70), font=52, pos=(40, 100), pivot=(0, 0), bold=True, color=INK,
-              id="offerText", align=0),
+              id="offerText", align=0, fmt="money", fit=True),
         button("Buy", (1, 0.5), (180, 90), GREEN, pos=(-240, 0), pivot=(1, 0.5), caption="BUY",
                click=[call(SHOP, "Buy", component="Shop")]),
         button("Close", (1, 0.5), (180, 90), GREY, pos=(-40, 0), pivot=(1, 0.5), caption="CLOSE",
@@ -323,16 +324,16 @@ def canvas():
                click=[call(SEL, "hoems", component="T_VehicleSelection")]),
         # Below the banner strip across the top.
         label("Title", "GARAGE", (0.5, 0), (900, 90), font=72, pos=(0, 110), pivot=(0.5, 0), bold=True),
-        label("GarageName", "", (0.5, 0), (900, 50), font=36, pos=(0, 190), pivot=(0.5, 0), id="garageNameLabel"),
+        label("GarageName", "", (0.5, 0), (900, 50), font=36, pos=(0, 190), pivot=(0.5, 0), id="garageNameLabel", fit=True),
         panel("Coins", (1, 0), (380, 90), [0.08, 0.1, 0.14, 0.7], pos=(-30, 30), pivot=(1, 0), radius=45, layer=7,
               children=[image("Coin", "coin", (0, 0.5), (70, 70), pos=(14, 0), pivot=(0, 0.5), color=GOLD),
                         label("Amount", "0 $", (1, 0.5), (280, 80), font=46, pos=(-20, 0), pivot=(1, 0.5), bold=True,
-                              align=2, id="coinLabel")]),
+                              align=2, id="coinLabel", fmt="money", fit=True)]),
         label("Choose", "CHOOSE YOUR TRUCK", (0.5, 1), (900, 60), font=40, pos=(0, -240), pivot=(0.5, 1), bold=True,
               id="chooseLabel"),
         label("Hint", "Drag to look around your truck", (1, 1), (560, 50), font=30, pos=(-30, -40), pivot=(1, 1),
               id="hint", align=2),
-        button("WatchCoins", (1, 0), (380, 70), GOLD, pos=(-30, 130), pivot=(1, 0), caption="+500 COINS  (AD)",
+        button("WatchCoins", (1, 0), (380, 70), GOLD, pos=(-30, 130), pivot=(1, 0), caption="+500 $  (AD)",
                font=30, click=[call(ADS, "ac", component="odullupara")]),
         back_to_trucks(),
     ]

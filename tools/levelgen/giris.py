@@ -126,7 +126,7 @@ def statistics_screen():
         y = 180 + 80 * i
         kids += [label(n + "Caption", t, (0.5, 0), (460, 60), font=36, bold=True, pos=(-200, y), align=0, color=GREY),
                  label(n, "0", (0.5, 0), (360, 60), font=44, bold=True, pos=(250, y), align=2, color=INK,
-                       id="stat" + n)]
+                       id="stat" + n, fmt="money" if n == "Coins" else None, fit=True)]
     kids += [label("XpCaption", "EXPERIENCE", (0.5, 0), (460, 60), font=36, bold=True, pos=(-200, 590), align=0,
                    color=GREY),
              label("XpValue", "0", (0.5, 0), (360, 60), font=44, bold=True, pos=(250, 590), align=2, color=INK,
@@ -173,12 +173,12 @@ def daily_bonus():
         comp("rastgele", totalMoneyKey="Coins", totalMoneyText="bonusBefore")], children=[
         label("Title", "DAILY BONUS", (0.5, 0), (700, 90), font=70, bold=True, pos=(0, 70),
               color=[0.95, 0.6, 0.1, 1]),
-        label("Body", "A random bag of 1000 to 1999 coins is yours today.", (0.5, 0), (700, 50), font=32,
+        label("Body", "A bonus of 1,000 $ to 1,999 $, yours today.", (0.5, 0), (700, 50), font=32,
               pos=(0, 150), color=[0.12, 0.14, 0.18, 1]),
         label("BeforeCaption", "YOUR COINS BEFORE", (0.5, 0), (700, 40), font=26, pos=(0, 210),
               color=[0.42, 0.46, 0.52, 1]),
         label("Before", "0", (0.5, 0), (700, 60), font=46, bold=True, pos=(0, 255), color=[0.12, 0.14, 0.18, 1],
-              id="bonusBefore"),
+              id="bonusBefore", fmt="money", fit=True),
         button("Collect", (0.5, 1), (320, 96), [0.2, 0.72, 0.34, 1], pos=(0, -36), pivot=(0.5, 1), caption="COLLECT",
                click=[hide("", "/Canvas/DailyBonus")]),
     ])
@@ -223,7 +223,7 @@ def scene():
         obj("Coins", comps=[comp("Image", sprite="coin", anchor=[1, 0], pivot=[1, 0], position=[-300, 30],
                                  size=[70, 70], color=[1, 0.8, 0.2, 1])], children=[
             label("Amount", "0", (1, 0.5), (260, 70), font=48, bold=True, pos=(20, 0), pivot=(0, 0.5), align=0,
-                  id="coinLabel")]),
+                  id="coinLabel", fmt="money", fit=True)]),
         obj("Wallet", id="wallet", comps=[comp("T_Money", totalMoneyKey="Coins", totalMoneyText="coinLabel")]),
         main_column(), links(), look(), rate_panel(), levels(), statistics_screen(),
         *settings_screens("", "/Canvas", [hide("", "/Canvas/SettingsMenu")], 20),

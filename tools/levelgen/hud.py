@@ -25,8 +25,15 @@ ADVERTS = "adverts"  # the offers on those menus and the interstitial between ya
 
 
 def label(name, text, anchor, size, font=40, pos=(0, 0), pivot=None, bold=False, color=None,
-          align=None, id=None, active=None, layer=None):
+          align=None, id=None, active=None, layer=None, fmt=None, fit=False):
+    """fmt "money" or "moneyChange": whatever amount the text holds is drawn as the wallet
+    draws money ("1,234 $", "+150 $"), so every screen shows money one way. fit: a text
+    written at run time (an amount, a name) is drawn smaller rather than spill out."""
     c = comp("Label", text=text, fontSize=font, anchor=list(anchor), position=list(pos), size=list(size))
+    if fmt is not None:
+        c["format"] = fmt
+    if fit:
+        c["shrinkToFit"] = True
     if pivot is not None:
         c["pivot"] = list(pivot)
     if bold:
@@ -118,7 +125,7 @@ def top_bar(switchers):
         panel("Wallet", (1, 0), (330, 96), CHIP, pos=(-28, 28), pivot=(1, 0), radius=48, children=[
             image("Coin", "coin", (0, 0.5), (70, 70), pos=(16, 0), pivot=(0, 0.5)),
             label("Amount", "0", (1, 0.5), (220, 80), font=50, bold=True, pos=(-24, 0), pivot=(1, 0.5),
-                  align=2, id="coinLabel"),
+                  align=2, id="coinLabel", fmt="money", fit=True),
         ]),
         # Counts up in every yard; a timed yard's countdown panel is drawn over it.
         panel("ElapsedPanel", (1, 0), (250, 96), CHIP, pos=(-382, 28), pivot=(1, 0), radius=48, children=[
@@ -186,7 +193,7 @@ def controls():
         button("HandBrake", (1, 1), (140, 140), [1, 1, 1, 0.92], pos=(-40, -350), pivot=(1, 1), sprite="handbrake",
                id="handBrakeButton", down=[inp("Brake")], up=[inp("Brake")]),
         reverse,
-        # The word under the icon: on its own the horn's trumpet reads as a loudspeaker.
+        # The twin air horns, with the word under them for whoever looks for it by name.
         _with_caption(button("Horn", (0, 0.5), (120, 120), GOLD, pos=(40, 20), pivot=(0, 0.5), sprite="horn",
                              id="hornButton", click=[call(RIG, "play", component="Horn")]), "HORN"),
         # Stuck against a wall or on its side: back to the yard's start, at rest.
@@ -218,9 +225,9 @@ def finish_menu():
             stars_row("OneStar", 1, GOLD, 190, active=False, id="star1"),
             stars_row("TwoStars", 2, GOLD, 190, active=False, id="star2"),
             stars_row("ThreeStars", 3, GOLD, 190, active=False, id="star3"),
-            image("Coin", "coin", (0.5, 0), (70, 70), pos=(-80, 350)),
-            label("Score", "0", (0.5, 0), (200, 80), font=60, bold=True, pos=(60, 350), align=0, color=INK,
-                  id="score"),
+            image("Coin", "coin", (0.5, 0), (70, 70), pos=(-340, 350)),
+            label("Score", "0", (0.5, 0), (440, 80), font=60, bold=True, pos=(-65, 350), align=0, color=INK,
+                  id="score", fmt="moneyChange", fit=True),
             label("BestCaption", "BEST TIME", (0.5, 0), (300, 44), font=30, pos=(-170, 450), color=GREY,
                   id="bestCaption"),
             label("Best", " 00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(-170, 500), color=INK, id="best"),
@@ -236,7 +243,7 @@ def finish_menu():
                    click=[ok("Retry")], id="finishRetry"),
             button("Next", (0.5, 1), (300, 110), GREEN, pos=(225, -40), pivot=(0.5, 1), caption="NEXT",
                    font=50, click=[ok("Continue")], id="finishNext"),
-            button("WatchCoins", (0.5, 0), (250, 76), GOLD, pos=(300, 352), caption="+500  AD", font=30,
+            button("WatchCoins", (0.5, 0), (250, 76), GOLD, pos=(300, 352), caption="+500 $  AD", font=30,
                    click=[call(ADVERTS, "ac", component="odullupara")], id="finishWatchCoins"),
         ]),
     ])
@@ -348,7 +355,7 @@ def driver():
 
 
 def reversing_aids():
-    """The trailer-angle gauge under the wallet (shown while a trailer is hitched) with its
+    """The trailer-angle gauge under the rear-view buttons (shown while a trailer is hitched) with its
     jack-knife warning, and the arrow toward the bay while the bay is out of sight."""
     half, limit, warn = 150, 75.0, 50.0
     zone = half * (1 - warn / limit)
@@ -358,8 +365,9 @@ def reversing_aids():
            panel("Centre", (0.5, 0.5), (4, 30), [1, 1, 1, 0.8], pos=(0, 18)),
            obj("Marker", comps=[comp("Image", id="trailerMarker", anchor=[0.5, 0.5], position=[0, 18],
                                      size=[18, 46], cornerRadius=9)])]
-    gauge = panel("TrailerGauge", (1, 0), (420, 130), CHIP, pos=(-28, 140), pivot=(1, 0), radius=30,
-                  id="trailerGauge", active=False, children=[
+    # Under the rear-view buttons, and drawn over the rear view when that is open.
+    gauge = panel("TrailerGauge", (1, 0), (420, 130), CHIP, pos=(-28, 250), pivot=(1, 0), radius=30,
+                  id="trailerGauge", active=False, layer=3, children=[
                       label("Caption", "TRAILER", (0, 0), (200, 44), font=28, bold=True, pos=(22, 10),
                             pivot=(0, 0), align=0),
                       label("Angle", "0°", (1, 0), (160, 44), font=30, bold=True, pos=(-22, 10), pivot=(1, 0),
@@ -375,12 +383,12 @@ def reversing_aids():
         label("Distance", "", (0.5, 0.5), (160, 44), font=30, bold=True, id="bayDistance")])
     notice = panel("HitchNotice", (0.5, 0), (1000, 76), [0.1, 0.45, 0.85, 0.92], pos=(0, 160), pivot=(0.5, 0),
                    radius=38, id="hitchNotice", active=False, children=[
-                       label("Text", "", (0.5, 0.5), (980, 66), font=32, bold=True, id="hitchText")])
+                       label("Text", "", (0.5, 0.5), (980, 66), font=32, bold=True, id="hitchText", fit=True)])
     bay_hint = panel("BayHint", (0.5, 0), (760, 76), [0.9, 0.55, 0.1, 0.94], pos=(0, 250), pivot=(0.5, 0),
                      radius=38, id="bayHint", active=False, children=[
-                         label("Text", "", (0.5, 0.5), (740, 66), font=32, bold=True, id="bayHintText")])
+                         label("Text", "", (0.5, 0.5), (740, 66), font=32, bold=True, id="bayHintText", fit=True)])
     popup = label("CoinPopup", "", (1, 0), (260, 60), font=44, bold=True, pos=(-470, 135), pivot=(1, 0), align=2,
-                  id="coinPopup", active=False)
+                  id="coinPopup", active=False, fit=True)
     return [gauge, arrow, notice, bay_hint, popup]
 
 

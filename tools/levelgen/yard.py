@@ -250,9 +250,10 @@ class Level:
         return obj("Title", comps=[comp("Panel", anchor=[0, 0], pivot=[0, 0], position=[412, 28], size=[760, 112],
                                          color=[0.08, 0.1, 0.14, 0.55], cornerRadius=28)], children=[
             obj("Name", comps=[comp("Label", text="%d  %s" % (self.n + 1, self.title), fontSize=40, bold=True,
-                                    anchor=[0, 0], pivot=[0, 0], position=[24, 10], size=[700, 50], alignment=0)]),
+                                    anchor=[0, 0], pivot=[0, 0], position=[24, 10], size=[700, 50], alignment=0,
+                                    shrinkToFit=True)]),
             obj("Task", comps=[comp("Label", text=self.subtitle, fontSize=30, anchor=[0, 0], pivot=[0, 0],
-                                    position=[24, 62], size=[720, 40], alignment=0,
+                                    position=[24, 62], size=[720, 40], alignment=0, shrinkToFit=True,
                                     color=[0.95, 0.96, 1.0, 0.9])]),
         ])
 

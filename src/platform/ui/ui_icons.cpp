@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/ui/icon_pen.hpp"
 
@@ -87,11 +88,32 @@ void pause(IconPen& p) {
     p.rect({0.14f, -0.7f}, {0.5f, 0.7f}, 0.1f, kWhite);
 }
 
+// One trumpet of an air horn along +x: a thin tube from `x0` that flares out to a bell
+// at `x1`, open toward the right.
+void trumpet(IconPen& p, float x0, float x1, float y, float tube, float bell, C colour) {
+    constexpr int kSteps = 10;
+    std::vector<V> top, bottom;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        // Narrow for most of its length, then opening fast: the flare reads as a horn's.
+        const float r = tube + (bell - tube) * t * t * t;
+        const float x = x0 + (x1 - x0) * t;
+        top.push_back({x, y - r});
+        bottom.push_back({x, y + r});
+    }
+    std::vector<V> rim(top.begin(), top.end());
+    rim.insert(rim.end(), bottom.rbegin(), bottom.rend());
+    // Seen from the middle of its mouth, every point of the outline is in view.
+    p.fan({x1, y}, rim, colour);
+    p.line({x1 - 0.05f, y - bell * 0.8f}, {x1 - 0.05f, y + bell * 0.8f}, 0.07f, kShade);
+}
+
+// A truck's twin air horns, a long and a short trumpet on one bracket.
 void horn(IconPen& p) {
-    p.rect({-0.88f, -0.22f}, {-0.42f, 0.22f}, 0.06f, kWhite);
-    p.fill({{-0.46f, -0.2f}, {0.16f, -0.66f}, {0.16f, 0.66f}, {-0.46f, 0.2f}}, kWhite);
-    p.arc({0.16f, 0}, 0.36f, -50, 50, 0.1f, kWhite);
-    p.arc({0.16f, 0}, 0.62f, -45, 45, 0.1f, kWhite);
+    trumpet(p, -0.62f, 0.86f, -0.3f, 0.09f, 0.3f, kWhite);
+    trumpet(p, -0.62f, 0.5f, 0.32f, 0.09f, 0.26f, kWhite);
+    p.rect({-0.92f, -0.46f}, {-0.56f, 0.48f}, 0.1f, kWhite);
+    p.line({-0.74f, -0.3f}, {-0.74f, 0.32f}, 0.08f, kShade); // the air line between them
 }
 
 void coin(IconPen& p) {

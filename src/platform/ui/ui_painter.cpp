@@ -10,6 +10,7 @@
 #include "platform/ui/ui_icons.hpp"
 #include "platform/ui/ui_interaction.hpp"
 #include "platform/ui/ui_text.hpp"
+#include "platform/ui/ui_text_lines.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb {
@@ -83,45 +84,19 @@ void UiPainter::shadow(const ScreenRect& r, float rounding, float alpha) {
 }
 
 void UiPainter::text(std::string_view s, const ScreenRect& r, float pixels, bool bold,
-                     int alignment, glm::vec4 colour, bool wrap, bool withShadow) {
+                     int alignment, glm::vec4 colour, bool wrap, bool withShadow, bool shrink) {
     if (s.empty() || colour.a <= 0.0f || !(pixels >= 1.0f))
         return;
     pixels = std::min(pixels, 1000.0f);
-    ImFont* font = fonts_.pick(bold ? UiFonts::Bold : UiFonts::Regular, pixels);
-    const float fontScale = pixels / font->FontSize;
-    const float width = r.size().x;
-    std::vector<std::pair<const char*, const char*>> lines;
-    const char* const end = s.data() + s.size();
-    for (const char* p = s.data();;) {
-        const char* nl = std::find(p, end, '\n');
-        if (!wrap || width <= 0.0f || p == nl) {
-            lines.emplace_back(p, nl);
-        } else {
-            for (const char* q = p; q < nl;) {
-                const char* e = font->CalcWordWrapPositionA(fontScale, q, nl, width);
-                if (e <= q) { // a single character wider than the box: take it anyway
-                    e = q + 1;
-                    while (e < nl && (static_cast<unsigned char>(*e) & 0xc0) == 0x80)
-                        ++e;
-                }
-                lines.emplace_back(q, e);
-                q = e;
-                while (q < nl && *q == ' ')
-                    ++q;
-            }
-        }
-        if (nl == end)
-            break;
-        p = nl + 1;
-    }
+    const TextLayout layout = layoutText(fonts_, bold, s, r.size(), pixels, wrap, shrink);
+    ImFont* font = layout.font;
+    pixels = layout.pixels;
     const float lineHeight = pixels;
-    float y = (r.min.y + r.max.y) * 0.5f - lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    float y =
+        (r.min.y + r.max.y) * 0.5f - lineHeight * static_cast<float>(layout.lines.size()) * 0.5f;
     const float drop = std::max(1.0f, 2.0f * scale_);
-    for (auto [b, e] : lines) {
-        const char* shown = e;
-        while (shown > b && shown[-1] == ' ')
-            --shown;
-        const float w = font->CalcTextSizeA(pixels, 1e9f, 0.0f, b, shown).x;
+    for (TextLine line : layout.lines) {
+        const float w = lineWidth(*font, pixels, line);
         float x = r.min.x;
         if (alignment == 1)
             x = (r.min.x + r.max.x - w) * 0.5f;
@@ -130,8 +105,8 @@ void UiPainter::text(std::string_view s, const ScreenRect& r, float pixels, bool
         const ImVec2 at(std::floor(x), std::floor(y));
         if (withShadow)
             dl_.AddText(font, pixels, {at.x + drop, at.y + drop}, u32({0, 0, 0, colour.a * 0.35f}),
-                        b, shown);
-        dl_.AddText(font, pixels, at, u32(colour), b, shown);
+                        line.begin, line.end);
+        dl_.AddText(font, pixels, at, u32(colour), line.begin, line.end);
         y += lineHeight;
     }
 }
@@ -329,7 +304,8 @@ void UiPainter::label(const Label& l) {
             r.max.y += shift;
         }
     const float lum = 0.299f * l.color.r + 0.587f * l.color.g + 0.114f * l.color.b;
-    text(l.text, r, l.fontSize * scale_, l.bold, l.alignment, l.color, true, lum > 0.7f);
+    text(l.shownText(), r, l.fontSize * scale_, l.bold, l.alignment, l.color, true, lum > 0.7f,
+         l.shrinkToFit);
 }
 
 } // namespace hb

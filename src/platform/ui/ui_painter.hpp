@@ -29,9 +29,9 @@ class UiPainter {
     void paintOpenList(Dropdown& d);
 
     // Text in `r`: alignment 0 left, 1 centre, 2 right; vertically centred; wrapped at the
-    // rectangle's width when `wrap` is set.
+    // rectangle's width when `wrap` is set; drawn smaller until it fits with `shrink`.
     void text(std::string_view s, const ScreenRect& r, float pixels, bool bold, int alignment,
-              glm::vec4 colour, bool wrap = true, bool shadow = false);
+              glm::vec4 colour, bool wrap = true, bool shadow = false, bool shrink = false);
     void roundRect(const ScreenRect& r, float rounding, glm::vec4 colour);
     float scale() const { return scale_; }
     glm::vec2 window() const { return window_; }

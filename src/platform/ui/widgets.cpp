@@ -30,7 +30,9 @@ void Label::describe(Schema<Label>& s) {
     s.field("text", &Label::text)
         .field("fontSize", &Label::fontSize)
         .field("alignment", &Label::alignment)
-        .field("bold", &Label::bold);
+        .field("bold", &Label::bold)
+        .field("format", &Label::format)
+        .field("shrinkToFit", &Label::shrinkToFit);
 }
 
 void Image::describe(Schema<Image>& s) {

@@ -9,6 +9,7 @@
 #include "platform/engine/schema.hpp"
 #include "platform/engine/text_source.hpp"
 #include "platform/ui/control.hpp"
+#include "platform/ui/money_text.hpp"
 
 namespace hb {
 
@@ -19,8 +20,15 @@ class Label : public Widget, public TextSource {
     float fontSize = 36.0f;
     int alignment = 1;
     bool bold = false;
+    // Money: a text holding one amount is drawn as the wallet shows money ("1,234 $");
+    // MoneyChange adds the plus of a gain ("+150 $"). Other texts draw as written.
+    TextFormat format = TextFormat::Plain;
+    // Drawn smaller, rather than spilling out, when the text outgrows the label's box.
+    bool shrinkToFit = false;
     static void describe(Schema<Label>& s);
     std::string displayText() const override { return text; }
+    // What the player reads: `text` in the label's format.
+    std::string shownText() const { return formatted(text, format); }
     void paint(UiPainter& p) override;
     bool catchesPointer() const override { return false; }
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/physics/bt_convert.hpp"
+#include "platform/physics/dynamics_world.hpp"
 #include "platform/physics/tyre_constraint.hpp"
 
 namespace hb::detail {
@@ -53,7 +54,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 WorldState::WorldState() {
     gCompoundChildShapePairCallback = childShapesMeet;
     gCompoundCompoundChildShapePairCallback = childShapesMeet;
-    world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+    world = std::make_unique<DynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(btVector3(0, PhysicsWorld::kGravity, 0));
     world->getPairCache()->setOverlapFilterCallback(&filter);
     // Static objects sleep and are re-boxed only when the game moves them.

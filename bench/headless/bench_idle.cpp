@@ -1,0 +1,165 @@
+// What resting bodies cost: yard 1 headless with 800 extra cones laid beside the spawn and
+// left to fall asleep, against the bare yard. Both engines run the same scripted drive in
+// turns, several rounds, so that the shared machine's load falls on both alike; the medians
+// are printed, for the whole headless frame and for the physics world stepped raw.
+//
+//   bench_idle [ROUNDS]     (5 when not given)
+//   bench_idle profile      (only the coned drive, again and again: for perf)
+#include "app/register_all.hpp"
+#include "platform/engine/console.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/scene_loader.hpp"
+#include "platform/physics/physics_system.hpp"
+#include "platform/store/prefs_store.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kCones = 800;
+
+double secondsSince(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+bool run(hb::Engine& engine, const std::string& text) {
+    std::istringstream script(text);
+    std::ostringstream out, err;
+    if (engine.console().runScript(script, out, err) == 0)
+        return true;
+    std::fprintf(stderr, "script failed: %s\n", err.str().c_str());
+    return false;
+}
+
+std::unique_ptr<hb::Engine> firstYard() {
+    hb::PrefsStore::Install(nullptr);
+    auto engine = std::make_unique<hb::Engine>();
+    hb::registerAllCommands(engine->console());
+    if (!run(*engine, "seed 1\nprefs set int TruckLevelID 0\nprefs set int TruckLevelNum 1\n"
+                      "prefs set int TruckID 0\nscene levels\nframes 30\n"))
+        return nullptr;
+    return engine;
+}
+
+// The cones stand on the ground in a grid to the truck's left, off its path.
+bool layCones(hb::Engine& engine) {
+    hb::Scene& scene = *engine.scene();
+    hb::GameObject* truck = scene.findWithTag("Player");
+    if (!truck)
+        return false;
+    const glm::vec3 base = truck->transform().position();
+    hb::SceneLoader loader(engine.assetDir);
+    auto& physics = engine.service<hb::PhysicsSystem>();
+    int placed = 0;
+    for (int i = 0; placed < kCones && i < kCones * 4; ++i) {
+        const glm::vec3 top = base + glm::vec3(-18.0f - 1.2f * float(i % 20), 20.0f,
+                                               -24.0f + 1.2f * float(i / 20));
+        auto hit = physics.raycast(top, {0, -1, 0}, 40.0f);
+        if (!hit)
+            continue;
+        std::string error;
+        hb::GameObject* cone = loader.instantiate(scene, "cone", nullptr, error);
+        if (!cone) {
+            std::fprintf(stderr, "cone: %s\n", error.c_str());
+            return false;
+        }
+        cone->transform().setPosition(hit->point + glm::vec3(0, 0.01f, 0));
+        ++placed;
+    }
+    return placed == kCones;
+}
+
+int awakeBodies(hb::Engine& engine) {
+    btDiscreteDynamicsWorld& world = engine.service<hb::PhysicsSystem>().world().bullet();
+    int awake = 0;
+    for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
+        const btCollisionObject* o = world.getCollisionObjectArray()[i];
+        awake += !o->isStaticOrKinematicObject() && o->isActive();
+    }
+    return awake;
+}
+
+// One leg of the drive: ten seconds of game time.
+double drive(hb::Engine& engine, int leg) {
+    static const char* legs[] = {"drive 1 0 0",      "drive 0.6 0.4 0", "drive 0.6 -0.4 0",
+                                 "drive -0.8 0.2 0", "drive 0 0 1",     "drive 0.8 -0.1 0"};
+    run(engine, std::string(legs[leg % 6]) + "\n");
+    const auto t0 = Clock::now();
+    engine.runFrames(600, 1.0 / 60.0);
+    return secondsSince(t0);
+}
+
+// Ten seconds of game time of the world alone: Bullet and the wheels, no tracking.
+double physicsAlone(hb::Engine& engine) {
+    hb::PhysicsWorld& world = engine.service<hb::PhysicsSystem>().world();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 500; ++i)
+        world.step(0.02f, false);
+    return secondsSince(t0);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    hb::registerAllTypes();
+    const bool profile = argc > 1 && std::string(argv[1]) == "profile";
+    const int rounds = !profile && argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    auto bare = firstYard();
+    auto coned = firstYard();
+    if (!bare || !coned || !layCones(*coned)) {
+        std::fprintf(stderr, "could not set up the yards\n");
+        return 1;
+    }
+    bare->runFrames(240, 1.0 / 60.0);
+    coned->runFrames(240, 1.0 / 60.0); // the cones come to rest and fall asleep
+    if (profile) {
+        for (int leg = 0; leg < 60; ++leg)
+            drive(*coned, leg);
+        return 0;
+    }
+
+    // Six legs per round (one minute of game time) for each engine, in turns.
+    std::vector<double> frameBare, frameConed;
+    int mostAwake = 0;
+    for (int r = 0; r < rounds; ++r) {
+        double b = 0.0, c = 0.0;
+        for (int leg = 0; leg < 6; ++leg) {
+            b += drive(*bare, leg);
+            c += drive(*coned, leg);
+            mostAwake = std::max(mostAwake, awakeBodies(*coned) - awakeBodies(*bare));
+        }
+        frameBare.push_back(b);
+        frameConed.push_back(c);
+    }
+    std::vector<double> physicsBare, physicsConed;
+    for (int r = 0; r < rounds * 6; ++r) {
+        physicsBare.push_back(physicsAlone(*bare));
+        physicsConed.push_back(physicsAlone(*coned));
+    }
+    const double fb = median(frameBare), fc = median(frameConed);
+    const double pb = median(physicsBare) * 6.0, pc = median(physicsConed) * 6.0;
+    std::printf("yard 1, %d rounds of one minute of game time, medians\n", rounds);
+    std::printf("  most extra bodies awake after a leg: %d of %d cones\n", mostAwake, kCones);
+    std::printf("  headless frame: bare %.0fx real time, +%d resting cones %.0fx: %.2fx the cost\n",
+                60.0 / fb, kCones, 60.0 / fc, fc / fb);
+    std::printf("  physics alone:  bare %.0fx real time, with the cones %.0fx: %.2fx the cost\n",
+                60.0 / pb, 60.0 / pc, pc / pb);
+    return 0;
+}

@@ -110,6 +110,7 @@ void WorldState::refreshInfo(ObjectInfo& info, const std::vector<ColliderRec*>& 
 }
 
 void WorldState::addObject(btCollisionObject* o, ObjectInfo& info) {
+    ++objectChanges;
     o->setUserPointer(&info);
     if (auto* rb = btRigidBody::upcast(o))
         world->addRigidBody(rb, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
@@ -120,6 +121,7 @@ void WorldState::addObject(btCollisionObject* o, ObjectInfo& info) {
 void WorldState::removeObject(btCollisionObject* o) {
     if (!o || !o->getBroadphaseHandle())
         return;
+    ++objectChanges;
     if (auto* rb = btRigidBody::upcast(o))
         world->removeRigidBody(rb);
     else

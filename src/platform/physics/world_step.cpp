@@ -31,7 +31,7 @@ void PhysicsWorld::step(float dt, bool trackContacts) {
             b->wheels->measure(*this, dt);
     ++s.steps;
     if (trackContacts)
-        s.tracker.update(s.dispatcher, s.events);
+        s.tracker.update(s.dispatcher, s.steps, s.objectChanges, s.events);
 }
 
 } // namespace hb

@@ -164,6 +164,7 @@ void WorldState::makeStandalone(ColliderRec& c) {
     if (!colliderLive(c))
         return;
     c.object = std::make_unique<btCollisionObject>();
+    ++c.body->followers;
     c.object->setCollisionShape(c.shape.shape.get());
     c.object->setFriction(c.desc.friction);
     c.object->setRestitution(c.desc.restitution);
@@ -191,6 +192,7 @@ void WorldState::dropStandalone(ColliderRec& c) {
         return;
     removeObject(c.object.get());
     c.object.reset();
+    --c.body->followers;
 }
 
 void WorldState::applyDrag(BodyRec& b) const {

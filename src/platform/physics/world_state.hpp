@@ -63,6 +63,7 @@ struct BodyRec {
     ObjectInfo info;
     std::vector<ColliderRec*> colliders; // creation order
     std::vector<ColliderRec*> children;  // compound child index -> collider
+    int followers = 0;                   // colliders that are objects of their own
     std::unique_ptr<WheelSet> wheels;
     // Velocities as the step began: contacts report the speed of the impact, not what
     // the solver left of it.

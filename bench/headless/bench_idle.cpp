@@ -1,7 +1,9 @@
 // What resting bodies cost: yard 1 headless with 800 extra cones laid beside the spawn and
 // left to fall asleep, against the bare yard. Both engines run the same scripted drive in
 // turns, several rounds, so that the shared machine's load falls on both alike; the medians
-// are printed, for the whole headless frame and for the physics world stepped raw.
+// are printed, for the whole headless frame and for the physics world stepped raw. A third
+// yard holds the same cones with their bodies and colliders switched off once they rest:
+// the floor that no physics work for them at all would reach.
 //
 //   bench_idle [ROUNDS]     (5 when not given)
 //   bench_idle profile      (only the coned drive, again and again: for perf)
@@ -10,7 +12,9 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/scene_loader.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/store/prefs_store.hpp"
 
 #include <btBulletDynamicsCommon.h>
@@ -53,7 +57,7 @@ std::unique_ptr<hb::Engine> firstYard() {
 }
 
 // The cones stand on the ground in a grid to the truck's left, off its path.
-bool layCones(hb::Engine& engine) {
+bool layCones(hb::Engine& engine, std::vector<hb::GameObject*>* laid = nullptr) {
     hb::Scene& scene = *engine.scene();
     hb::GameObject* truck = scene.findWithTag("Player");
     if (!truck)
@@ -75,6 +79,8 @@ bool layCones(hb::Engine& engine) {
             return false;
         }
         cone->transform().setPosition(hit->point + glm::vec3(0, 0.01f, 0));
+        if (laid)
+            laid->push_back(cone);
         ++placed;
     }
     return placed == kCones;
@@ -114,51 +120,73 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+enum class Yard { Bare, Coned, Still };
+
+struct Timing {
+    double frame = 0.0;   // one minute of game time, whole headless frames
+    double physics = 0.0; // one minute of game time, the world stepped raw
+    int awake = 0;        // dynamic bodies awake at the end of the drive
+};
+
+// One yard from scratch, timed, and gone again before the next: game code finds its engine
+// as the current one, so only one may live at a time.
+Timing measure(Yard kind, bool profile = false) {
+    Timing t;
+    auto engine = firstYard();
+    std::vector<hb::GameObject*> cones;
+    if (!engine || (kind != Yard::Bare && !layCones(*engine, &cones))) {
+        std::fprintf(stderr, "could not set up the yard\n");
+        std::exit(1);
+    }
+    engine->runFrames(240, 1.0 / 60.0); // the cones come to rest and fall asleep
+    if (kind == Yard::Still)
+        for (hb::GameObject* cone : cones) {
+            for (hb::Collider* c : cone->getComponents<hb::Collider>())
+                c->setEnabled(false);
+            for (hb::Rigidbody* b : cone->getComponents<hb::Rigidbody>())
+                b->setEnabled(false);
+        }
+    for (int leg = 0; leg < (profile ? 60 : 6); ++leg)
+        t.frame += drive(*engine, leg);
+    if (profile)
+        return t;
+    t.awake = awakeBodies(*engine);
+    std::vector<double> physics;
+    for (int i = 0; i < 6; ++i)
+        physics.push_back(physicsAlone(*engine));
+    t.physics = median(physics) * 6.0;
+    return t;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     hb::registerAllTypes();
     const bool profile = argc > 1 && std::string(argv[1]) == "profile";
     const int rounds = !profile && argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-
-    auto bare = firstYard();
-    auto coned = firstYard();
-    if (!bare || !coned || !layCones(*coned)) {
-        std::fprintf(stderr, "could not set up the yards\n");
-        return 1;
-    }
-    bare->runFrames(240, 1.0 / 60.0);
-    coned->runFrames(240, 1.0 / 60.0); // the cones come to rest and fall asleep
     if (profile) {
-        for (int leg = 0; leg < 60; ++leg)
-            drive(*coned, leg);
+        measure(Yard::Coned, true);
         return 0;
     }
-
-    // Six legs per round (one minute of game time) for each engine, in turns.
-    std::vector<double> frameBare, frameConed;
+    // The three yards in turns, so that the shared machine's load falls on all alike.
+    std::vector<double> frame[3], physics[3];
     int mostAwake = 0;
-    for (int r = 0; r < rounds; ++r) {
-        double b = 0.0, c = 0.0;
-        for (int leg = 0; leg < 6; ++leg) {
-            b += drive(*bare, leg);
-            c += drive(*coned, leg);
-            mostAwake = std::max(mostAwake, awakeBodies(*coned) - awakeBodies(*bare));
+    for (int r = 0; r < rounds; ++r)
+        for (Yard y : {Yard::Bare, Yard::Coned, Yard::Still}) {
+            const Timing t = measure(y);
+            frame[int(y)].push_back(t.frame);
+            physics[int(y)].push_back(t.physics);
+            if (y == Yard::Coned)
+                mostAwake = std::max(mostAwake, t.awake);
         }
-        frameBare.push_back(b);
-        frameConed.push_back(c);
-    }
-    std::vector<double> physicsBare, physicsConed;
-    for (int r = 0; r < rounds * 6; ++r) {
-        physicsBare.push_back(physicsAlone(*bare));
-        physicsConed.push_back(physicsAlone(*coned));
-    }
-    const double fb = median(frameBare), fc = median(frameConed);
-    const double pb = median(physicsBare) * 6.0, pc = median(physicsConed) * 6.0;
+    const double fb = median(frame[0]), fc = median(frame[1]), fs = median(frame[2]);
+    const double pb = median(physics[0]), pc = median(physics[1]);
     std::printf("yard 1, %d rounds of one minute of game time, medians\n", rounds);
-    std::printf("  most extra bodies awake after a leg: %d of %d cones\n", mostAwake, kCones);
+    std::printf("  dynamic bodies awake after the drive, with the cones: %d\n", mostAwake);
     std::printf("  headless frame: bare %.0fx real time, +%d resting cones %.0fx: %.2fx the cost\n",
                 60.0 / fb, kCones, 60.0 / fc, fc / fb);
+    std::printf("  the same cones with no physics at all: %.0fx real time: %.2fx the cost\n",
+                60.0 / fs, fs / fb);
     std::printf("  physics alone:  bare %.0fx real time, with the cones %.0fx: %.2fx the cost\n",
                 60.0 / pb, 60.0 / pc, pc / pb);
     return 0;

@@ -7,6 +7,7 @@
 //
 //   bench_idle [ROUNDS]     (5 when not given)
 //   bench_idle profile      (only the coned drive, again and again: for perf)
+//   bench_idle profile-physics   (only the coned world stepped raw, again and again)
 #include "app/register_all.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
@@ -130,7 +131,9 @@ struct Timing {
 
 // One yard from scratch, timed, and gone again before the next: game code finds its engine
 // as the current one, so only one may live at a time.
-Timing measure(Yard kind, bool profile = false) {
+enum class Profile { None, Frames, Physics };
+
+Timing measure(Yard kind, Profile profile = Profile::None) {
     Timing t;
     auto engine = firstYard();
     std::vector<hb::GameObject*> cones;
@@ -146,9 +149,15 @@ Timing measure(Yard kind, bool profile = false) {
             for (hb::Rigidbody* b : cone->getComponents<hb::Rigidbody>())
                 b->setEnabled(false);
         }
-    for (int leg = 0; leg < (profile ? 60 : 6); ++leg)
+    if (profile == Profile::Physics) {
+        drive(*engine, 0);
+        for (int i = 0; i < 60; ++i)
+            t.physics += physicsAlone(*engine);
+        return t;
+    }
+    for (int leg = 0; leg < (profile == Profile::Frames ? 60 : 6); ++leg)
         t.frame += drive(*engine, leg);
-    if (profile)
+    if (profile == Profile::Frames)
         return t;
     t.awake = awakeBodies(*engine);
     std::vector<double> physics;
@@ -162,12 +171,12 @@ Timing measure(Yard kind, bool profile = false) {
 
 int main(int argc, char** argv) {
     hb::registerAllTypes();
-    const bool profile = argc > 1 && std::string(argv[1]) == "profile";
-    const int rounds = !profile && argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    if (profile) {
-        measure(Yard::Coned, true);
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "profile" || first == "profile-physics") {
+        measure(Yard::Coned, first == "profile" ? Profile::Frames : Profile::Physics);
         return 0;
     }
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     // The three yards in turns, so that the shared machine's load falls on all alike.
     std::vector<double> frame[3], physics[3];
     int mostAwake = 0;
@@ -180,7 +189,7 @@ int main(int argc, char** argv) {
                 mostAwake = std::max(mostAwake, t.awake);
         }
     const double fb = median(frame[0]), fc = median(frame[1]), fs = median(frame[2]);
-    const double pb = median(physics[0]), pc = median(physics[1]);
+    const double pb = median(physics[0]), pc = median(physics[1]), ps = median(physics[2]);
     std::printf("yard 1, %d rounds of one minute of game time, medians\n", rounds);
     std::printf("  dynamic bodies awake after the drive, with the cones: %d\n", mostAwake);
     std::printf("  headless frame: bare %.0fx real time, +%d resting cones %.0fx: %.2fx the cost\n",
@@ -189,5 +198,7 @@ int main(int argc, char** argv) {
                 60.0 / fs, fs / fb);
     std::printf("  physics alone:  bare %.0fx real time, with the cones %.0fx: %.2fx the cost\n",
                 60.0 / pb, 60.0 / pc, pc / pb);
+    std::printf("  physics alone, the cones' physics switched off: %.0fx real time: %.2fx the cost\n",
+                60.0 / ps, ps / pb);
     return 0;
 }

@@ -1,14 +1,19 @@
 #include "platform/physics/dynamics_world.hpp"
 
+#include <cstdint>
 #include <cstring>
 
 namespace hb::detail {
 
 namespace {
 
+// Four floats, the fourth one included: Bullet's zeroing clears it too.
+static_assert(sizeof(btVector3) == 4 * sizeof(uint32_t));
+
 bool bitsAreZero(const btVector3& v) {
-    static const btVector3 zero(0, 0, 0);
-    return std::memcmp(&v, &zero, sizeof v) == 0;
+    uint32_t bits[4];
+    std::memcpy(bits, &v, sizeof bits);
+    return (bits[0] | bits[1] | bits[2] | bits[3]) == 0;
 }
 
 } // namespace

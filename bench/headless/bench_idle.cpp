@@ -68,8 +68,8 @@ bool layCones(hb::Engine& engine, std::vector<hb::GameObject*>* laid = nullptr) 
     auto& physics = engine.service<hb::PhysicsSystem>();
     int placed = 0;
     for (int i = 0; placed < kCones && i < kCones * 4; ++i) {
-        const glm::vec3 top = base + glm::vec3(-18.0f - 1.2f * float(i % 20), 20.0f,
-                                               -24.0f + 1.2f * float(i / 20));
+        const glm::vec3 top =
+            base + glm::vec3(-18.0f - 1.2f * float(i % 20), 20.0f, -24.0f + 1.2f * float(i / 20));
         auto hit = physics.raycast(top, {0, -1, 0}, 40.0f);
         if (!hit)
             continue;
@@ -198,7 +198,8 @@ int main(int argc, char** argv) {
                 60.0 / fs, fs / fb);
     std::printf("  physics alone:  bare %.0fx real time, with the cones %.0fx: %.2fx the cost\n",
                 60.0 / pb, 60.0 / pc, pc / pb);
-    std::printf("  physics alone, the cones' physics switched off: %.0fx real time: %.2fx the cost\n",
-                60.0 / ps, ps / pb);
+    std::printf(
+        "  physics alone, the cones' physics switched off: %.0fx real time: %.2fx the cost\n",
+        60.0 / ps, ps / pb);
     return 0;
 }

@@ -77,7 +77,8 @@ void ContactTracker::PairSet::advance(const std::vector<ColliderPair>& added,
     owners.clear();
     size_t k = 0, a = 0;
     while (k < keptPairs.size() || a < added.size()) {
-        const bool takeAdded = k == keptPairs.size() || (a < added.size() && added[a] < keptPairs[k]);
+        const bool takeAdded =
+            k == keptPairs.size() || (a < added.size() && added[a] < keptPairs[k]);
         pairs.push_back(takeAdded ? added[a] : keptPairs[k]);
         owners.push_back(takeAdded ? addedOwners[a++] : keptOwners[k++]);
     }
@@ -126,7 +127,8 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher, uint64_t step, b
             if (!ca || !cb || ca == cb)
                 continue;
             const bool swap = cb->id < ca->id;
-            const ColliderPair pair = swap ? ColliderPair{cb->id, ca->id} : ColliderPair{ca->id, cb->id};
+            const ColliderPair pair =
+                swap ? ColliderPair{cb->id, ca->id} : ColliderPair{ca->id, cb->id};
             if (haveKnown && pair == known)
                 continue;
             const bool trigger = ca->desc.isTrigger || cb->desc.isTrigger;

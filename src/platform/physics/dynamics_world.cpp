@@ -22,8 +22,8 @@ bool DynamicsWorld::restsUntouched(const btRigidBody& body) {
     // With sleeping switched off globally Bullet would wake the body instead.
     if (gDisableDeactivation || gDeactivationTime == btScalar(0))
         return false;
-    return body.getActivationState() == ISLAND_SLEEPING &&
-           bitsAreZero(body.getLinearVelocity()) && bitsAreZero(body.getAngularVelocity());
+    return body.getActivationState() == ISLAND_SLEEPING && bitsAreZero(body.getLinearVelocity()) &&
+           bitsAreZero(body.getAngularVelocity());
 }
 
 void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {

@@ -79,7 +79,8 @@ YardRun restAndStrike(bool skipResting) {
     addStaticBox(w, {4, 0.5f, 0}, {3, 1, 3}, true); // the pad
     std::vector<BodyId> bodies;
     for (int i = 0; i < 12; ++i)
-        bodies.push_back(addCone(w, {float(i % 4) * 1.2f + 2.2f, 0.0f, float(i / 4) * 1.2f - 1.2f}));
+        bodies.push_back(
+            addCone(w, {float(i % 4) * 1.2f + 2.2f, 0.0f, float(i / 4) * 1.2f - 1.2f}));
     BodyId top{};
     for (int column = 0; column < 3; ++column)
         for (int level = 0; level < 3; ++level) {
@@ -95,7 +96,8 @@ YardRun restAndStrike(bool skipResting) {
     Hash hash;
     for (int step = 0; step < 700; ++step) {
         if (step == 250)
-            w.setBodyPose(bodies[1], Pose{{4.3f, 0.0f, 0.4f}, glm::angleAxis(0.3f, glm::vec3(0, 1, 0))});
+            w.setBodyPose(bodies[1],
+                          Pose{{4.3f, 0.0f, 0.4f}, glm::angleAxis(0.3f, glm::vec3(0, 1, 0))});
         if (step == 300)
             w.setVelocity(bodies[6], {0, 0, 3.0f}, {0, 0, 0});
         if (step == 350)

@@ -21,9 +21,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,11 +31,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kCones = 800;
 
-double secondsSince(Clock::time_point t0) {
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+// The thread's own CPU time: on a shared machine wall time also counts the waits for a core.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 bool run(hb::Engine& engine, const std::string& text) {
@@ -102,18 +104,18 @@ double drive(hb::Engine& engine, int leg) {
     static const char* legs[] = {"drive 1 0 0",      "drive 0.6 0.4 0", "drive 0.6 -0.4 0",
                                  "drive -0.8 0.2 0", "drive 0 0 1",     "drive 0.8 -0.1 0"};
     run(engine, std::string(legs[leg % 6]) + "\n");
-    const auto t0 = Clock::now();
+    const double t0 = cpuSeconds();
     engine.runFrames(600, 1.0 / 60.0);
-    return secondsSince(t0);
+    return cpuSeconds() - t0;
 }
 
 // Ten seconds of game time of the world alone: Bullet and the wheels, no tracking.
 double physicsAlone(hb::Engine& engine) {
     hb::PhysicsWorld& world = engine.service<hb::PhysicsSystem>().world();
-    const auto t0 = Clock::now();
+    const double t0 = cpuSeconds();
     for (int i = 0; i < 500; ++i)
         world.step(0.02f, false);
-    return secondsSince(t0);
+    return cpuSeconds() - t0;
 }
 
 double median(std::vector<double> v) {
@@ -190,7 +192,8 @@ int main(int argc, char** argv) {
         }
     const double fb = median(frame[0]), fc = median(frame[1]), fs = median(frame[2]);
     const double pb = median(physics[0]), pc = median(physics[1]), ps = median(physics[2]);
-    std::printf("yard 1, %d rounds of one minute of game time, medians\n", rounds);
+    std::printf("yard 1, %d rounds of one minute of game time, medians of thread CPU time\n",
+                rounds);
     std::printf("  dynamic bodies awake after the drive, with the cones: %d\n", mostAwake);
     std::printf("  headless frame: bare %.0fx real time, +%d resting cones %.0fx: %.2fx the cost\n",
                 60.0 / fb, kCones, 60.0 / fc, fc / fb);

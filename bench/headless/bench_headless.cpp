@@ -159,21 +159,31 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
+    // One engine at a time: game code acts on the current engine, the one made last.
     std::printf("\nidle objects, yard 1, headless:\n");
-    auto bare = yard(0);
-    auto coned = yard(0);
-    if (!bare || !coned || !addRestingCones(*coned, 800))
-        return 1;
-    bare->runFrames(240, 1.0 / 60.0);
-    const double b = headlessSeconds(*bare);
-    int awakeDuring = 0;
-    const double c = headlessSeconds(*coned, &awakeDuring);
+    double b = 0.0, pb = 0.0, c = 0.0, pc = 0.0;
+    int awakeBare = 0, awakeConed = 0, awakeDuring = 0;
+    {
+        auto bare = yard(0);
+        if (!bare)
+            return 1;
+        bare->runFrames(240, 1.0 / 60.0);
+        b = headlessSeconds(*bare);
+        awakeBare = awakeBodies(*bare);
+        pb = physicsAloneSeconds(*bare);
+    }
+    {
+        auto coned = yard(0);
+        if (!coned || !addRestingCones(*coned, 800))
+            return 1;
+        c = headlessSeconds(*coned, &awakeDuring);
+        awakeConed = awakeBodies(*coned);
+        pc = physicsAloneSeconds(*coned);
+    }
     std::printf("  most dynamic bodies awake at the end of a leg of the drive: %d\n", awakeDuring);
-    std::printf("  awake dynamic bodies: bare %d, with cones %d\n", awakeBodies(*bare),
-                awakeBodies(*coned));
+    std::printf("  awake dynamic bodies: bare %d, with cones %d\n", awakeBare, awakeConed);
     std::printf("  bare %.0fx, +800 resting cones %.0fx: %.2fx the cost of the bare yard\n",
                 60.0 / b, 60.0 / c, c / b);
-    const double pb = physicsAloneSeconds(*bare), pc = physicsAloneSeconds(*coned);
     std::printf("  physics alone: bare %.0fx, with the cones %.0fx: %.2fx\n", 60.0 / pb, 60.0 / pc,
                 pc / pb);
     return 0;

@@ -33,34 +33,75 @@ void ContactTracker::PairSet::beginStep() {
     seenCount = 0;
 }
 
-bool ContactTracker::PairSet::markSeen(const ColliderPair& p) {
+bool ContactTracker::PairSet::markSeen(const ColliderPair& p, const Owners& o) {
     auto it = std::lower_bound(pairs.begin(), pairs.end(), p);
     if (it == pairs.end() || *it != p)
         return false;
-    uint8_t& s = seen[static_cast<size_t>(it - pairs.begin())];
-    seenCount += s == 0;
-    s = 1;
+    const size_t i = static_cast<size_t>(it - pairs.begin());
+    seenCount += seen[i] == 0;
+    seen[i] = 1;
+    owners[i] = o;
     return true;
 }
 
+// A pair's manifold lies between its two owners; when both rested through the step, that
+// manifold was skipped and Bullet left its points as they were.
+void ContactTracker::PairSet::holdResting(uint64_t step) {
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (seen[i] || !owners[i].a->restedThrough(step) || !owners[i].b->restedThrough(step))
+            continue;
+        seen[i] = 1;
+        ++seenCount;
+    }
+}
+
 void ContactTracker::PairSet::advance(const std::vector<ColliderPair>& added,
+                                      const std::vector<Owners>& addedOwners,
                                       std::vector<ColliderPair>* gone) {
     if (unchanged(added.size()))
         return;
-    std::vector<ColliderPair> kept;
-    kept.reserve(seenCount);
+    std::vector<ColliderPair> keptPairs;
+    std::vector<Owners> keptOwners;
+    keptPairs.reserve(seenCount);
+    keptOwners.reserve(seenCount);
     for (size_t i = 0; i < pairs.size(); ++i) {
-        if (seen[i])
-            kept.push_back(pairs[i]);
-        else if (gone)
+        if (seen[i]) {
+            keptPairs.push_back(pairs[i]);
+            keptOwners.push_back(owners[i]);
+        } else if (gone) {
             gone->push_back(pairs[i]);
+        }
     }
+    // A merge of the kept pairs and the added ones, carrying each pair's owners along.
     pairs.clear();
-    std::merge(kept.begin(), kept.end(), added.begin(), added.end(), std::back_inserter(pairs));
+    owners.clear();
+    size_t k = 0, a = 0;
+    while (k < keptPairs.size() || a < added.size()) {
+        const bool takeAdded =
+            k == keptPairs.size() || (a < added.size() && added[a] < keptPairs[k]);
+        pairs.push_back(takeAdded ? added[a] : keptPairs[k]);
+        owners.push_back(takeAdded ? addedOwners[a++] : keptOwners[k++]);
+    }
+}
+
+void ContactTracker::PairSet::erase(ColliderId id, std::vector<ColliderPair>* gone) {
+    size_t out = 0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].a == id || pairs[i].b == id) {
+            if (gone)
+                gone->push_back(pairs[i]);
+            continue;
+        }
+        pairs[out] = pairs[i];
+        owners[out] = owners[i];
+        ++out;
+    }
+    pairs.resize(out);
+    owners.resize(out);
 }
 
 // Pairs already touching are marked; the points of the others are kept for a closer look.
-void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
+void ContactTracker::collect(btCollisionDispatcher& dispatcher, uint64_t step, bool skipResting) {
     fresh_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -68,10 +109,15 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
         const int points = m->getNumContacts();
         if (points == 0)
             continue;
-        const ObjectInfo* ia = infoOf(m->getBody0());
-        const ObjectInfo* ib = infoOf(m->getBody1());
+        ObjectInfo* ia = infoOf(m->getBody0());
+        ObjectInfo* ib = infoOf(m->getBody1());
         if (!ia || !ib)
             continue;
+        const bool restA = ia->observe(*m->getBody0(), step);
+        const bool restB = ib->observe(*m->getBody1(), step);
+        if (skipResting && restA && restB)
+            continue; // its pairs are held as they were by holdResting
+        const Owners owners{ia, ib};
         ColliderPair known{}; // the last pair of this manifold found touching before
         bool haveKnown = false;
         for (int j = 0; j < points; ++j) {
@@ -81,11 +127,12 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
             if (!ca || !cb || ca == cb)
                 continue;
             const bool swap = cb->id < ca->id;
-            const ColliderPair pair = swap ? ColliderPair{cb->id, ca->id} : ColliderPair{ca->id, cb->id};
+            const ColliderPair pair =
+                swap ? ColliderPair{cb->id, ca->id} : ColliderPair{ca->id, cb->id};
             if (haveKnown && pair == known)
                 continue;
             const bool trigger = ca->desc.isTrigger || cb->desc.isTrigger;
-            if ((trigger ? trigger_ : solid_).markSeen(pair)) {
+            if ((trigger ? trigger_ : solid_).markSeen(pair, owners)) {
                 known = pair;
                 haveKnown = true;
                 continue;
@@ -97,6 +144,7 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
             e.pair = pair;
             e.distance = distance;
             e.trigger = trigger;
+            e.owners = owners;
             e.contact.pair = pair;
             e.contact.point = toGlm(p.getPositionWorldOnB());
             // Bullet's normal points from body 1 to body 0.
@@ -110,10 +158,20 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
     }
 }
 
-void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) {
+void ContactTracker::update(btCollisionDispatcher& dispatcher, uint64_t step,
+                            uint64_t objectChanges, StepEvents& out) {
     trigger_.beginStep();
     solid_.beginStep();
-    collect(dispatcher);
+    // An object taken out since the last step may have freed the owners a pair points at,
+    // and taken its manifolds along: then every manifold is read.
+    const bool skipResting = lastStep_ != 0 && objectChanges == lastObjectChanges_;
+    lastStep_ = step;
+    lastObjectChanges_ = objectChanges;
+    collect(dispatcher, step, skipResting);
+    if (skipResting) {
+        trigger_.holdResting(step);
+        solid_.holdResting(step);
+    }
     // Deepest point first within each new pair; the order of manifolds never shows.
     std::sort(fresh_.begin(), fresh_.end(), [](const Entry& x, const Entry& y) {
         if (x.pair != y.pair)
@@ -123,20 +181,24 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) 
     out.clear();
     addedTrigger_.clear();
     addedSolid_.clear();
+    addedTriggerOwners_.clear();
+    addedSolidOwners_.clear();
     for (size_t i = 0; i < fresh_.size(); ++i) {
         const Entry& e = fresh_[i];
         if (i > 0 && fresh_[i - 1].pair == e.pair)
             continue;
         if (e.trigger) {
             addedTrigger_.push_back(e.pair);
+            addedTriggerOwners_.push_back(e.owners);
         } else {
             addedSolid_.push_back(e.pair);
+            addedSolidOwners_.push_back(e.owners);
             out.collisionEnter.push_back(e.contact);
         }
     }
     out.triggerEnter = addedTrigger_;
-    trigger_.advance(addedTrigger_, &out.triggerExit);
-    solid_.advance(addedSolid_, nullptr);
+    trigger_.advance(addedTrigger_, addedTriggerOwners_, &out.triggerExit);
+    solid_.advance(addedSolid_, addedSolidOwners_, nullptr);
     // Stays: the touching triggers that were touching before, in pair order.
     std::set_difference(trigger_.pairs.begin(), trigger_.pairs.end(), addedTrigger_.begin(),
                         addedTrigger_.end(), std::back_inserter(out.triggerStay));
@@ -148,12 +210,8 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, StepEvents& out) 
 }
 
 void ContactTracker::forget(ColliderId id) {
-    auto involves = [id](const ColliderPair& p) { return p.a == id || p.b == id; };
-    for (const ColliderPair& p : trigger_.pairs)
-        if (involves(p))
-            pendingExits_.push_back(p);
-    std::erase_if(trigger_.pairs, involves);
-    std::erase_if(solid_.pairs, involves);
+    trigger_.erase(id, &pendingExits_);
+    solid_.erase(id, nullptr);
 }
 
 std::vector<ColliderPair> ContactTracker::takePendingExits() {
@@ -167,6 +225,7 @@ void ContactTracker::clear() {
     trigger_ = {};
     solid_ = {};
     pendingExits_.clear();
+    lastStep_ = 0;
 }
 
 } // namespace hb::detail

@@ -29,9 +29,9 @@ void PhysicsSystem::syncTransforms(bool allFields) {
                 onBodies_.push_back(c);
         onBodiesStale_ = false;
     }
-    // Copies: re-attaching a changed collider marks the lists stale.
-    std::vector<Collider*> moving = onBodies_;
-    for (Collider* c : moving)
+    // A copy: re-attaching a changed collider marks the list stale.
+    onBodiesPass_.assign(onBodies_.begin(), onBodies_.end());
+    for (Collider* c : onBodiesPass_)
         syncCollider(*c);
     const size_t round = fieldRound_++ % kFieldRounds;
     for (size_t i = 0; i < colliders_.size(); ++i) {
@@ -144,14 +144,15 @@ void PhysicsSystem::syncCollider(Collider& c) {
 
 void PhysicsSystem::writeBack() {
     for (Rigidbody* b : bodies_) {
-        if (world_->bodyKind(b->id_) != BodyKind::Dynamic)
-            continue;
+        // Asleep now and at the last write: Bullet has not moved it since (waking resets
+        // its sleep timer, so it cannot fall asleep again within one step). Only dynamic
+        // bodies sleep.
+        const bool asleep = world_->bodyAsleep(b->id_);
         Transform& t = b->gameObject().transform();
         const bool untouched = b->writtenStamp_ != 0 && t.worldChangeStamp() == b->writtenStamp_;
-        // Asleep now and at the last write: Bullet has not moved it since (waking resets
-        // its sleep timer, so it cannot fall asleep again within one step).
-        const bool asleep = world_->bodyAsleep(b->id_);
         if (untouched && asleep && b->writtenAsleep_)
+            continue;
+        if (world_->bodyKind(b->id_) != BodyKind::Dynamic)
             continue;
         b->writtenAsleep_ = asleep;
         Pose p = world_->bodyPose(b->id_);

@@ -36,6 +36,7 @@ void PhysicsSystem::sceneUnloading() {
                 world_->setLayerIgnore(a, b, true);
     colliders_.clear();
     onBodies_.clear(); // the old scene's colliders are freed right after this
+    onBodiesPass_.clear();
     onBodiesStale_ = true;
     fieldRound_ = 0;
     bodies_.clear();

@@ -101,9 +101,10 @@ class PhysicsSystem : public System {
 
     std::unique_ptr<PhysicsWorld> world_;
     uint32_t generation_ = 1;
-    std::vector<Collider*> colliders_; // registered, in registration order
-    size_t fieldRound_ = 0;            // which eighth of the statics has its fields compared
-    std::vector<Collider*> onBodies_;  // the colliders of bodies, rebuilt when stale
+    std::vector<Collider*> colliders_;    // registered, in registration order
+    size_t fieldRound_ = 0;               // which eighth of the statics has its fields compared
+    std::vector<Collider*> onBodies_;     // the colliders of bodies, rebuilt when stale
+    std::vector<Collider*> onBodiesPass_; // the copy one sync walks
     bool onBodiesStale_ = true;
     std::vector<Rigidbody*> bodies_;     // registered, in registration order
     std::vector<WheelCollider*> wheels_; // registered, in registration order

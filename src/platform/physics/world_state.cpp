@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/physics/bt_convert.hpp"
+#include "platform/physics/dynamics_world.hpp"
 #include "platform/physics/tyre_constraint.hpp"
 
 namespace hb::detail {
@@ -53,7 +54,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 WorldState::WorldState() {
     gCompoundChildShapePairCallback = childShapesMeet;
     gCompoundCompoundChildShapePairCallback = childShapesMeet;
-    world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+    world = std::make_unique<DynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(btVector3(0, PhysicsWorld::kGravity, 0));
     world->getPairCache()->setOverlapFilterCallback(&filter);
     // Static objects sleep and are re-boxed only when the game moves them.
@@ -109,6 +110,7 @@ void WorldState::refreshInfo(ObjectInfo& info, const std::vector<ColliderRec*>& 
 }
 
 void WorldState::addObject(btCollisionObject* o, ObjectInfo& info) {
+    ++objectChanges;
     o->setUserPointer(&info);
     if (auto* rb = btRigidBody::upcast(o))
         world->addRigidBody(rb, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
@@ -119,6 +121,7 @@ void WorldState::addObject(btCollisionObject* o, ObjectInfo& info) {
 void WorldState::removeObject(btCollisionObject* o) {
     if (!o || !o->getBroadphaseHandle())
         return;
+    ++objectChanges;
     if (auto* rb = btRigidBody::upcast(o))
         world->removeRigidBody(rb);
     else
@@ -161,6 +164,7 @@ void WorldState::makeStandalone(ColliderRec& c) {
     if (!colliderLive(c))
         return;
     c.object = std::make_unique<btCollisionObject>();
+    ++c.body->followers;
     c.object->setCollisionShape(c.shape.shape.get());
     c.object->setFriction(c.desc.friction);
     c.object->setRestitution(c.desc.restitution);
@@ -188,6 +192,7 @@ void WorldState::dropStandalone(ColliderRec& c) {
         return;
     removeObject(c.object.get());
     c.object.reset();
+    --c.body->followers;
 }
 
 void WorldState::applyDrag(BodyRec& b) const {

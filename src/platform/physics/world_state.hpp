@@ -22,6 +22,22 @@ struct ObjectInfo {
     uint32_t layerBits = 0;          // layers of the colliders it carries
     uint32_t collideMask = 0;        // layers those colliders collide with
     bool trigger = false;
+    // Whether the object was asleep (or a sleeping static) when the contact tracker last
+    // looked, at step lookedAt, and at the look before that.
+    uint64_t lookedAt = 0;
+    bool inactive = false, wasInactive = false;
+
+    // Looks at the object once per step. True when it has been inactive since the step
+    // before: Bullet has not touched its contacts with other inactive objects since.
+    bool observe(const btCollisionObject& o, uint64_t step) {
+        if (lookedAt != step) {
+            wasInactive = inactive && lookedAt + 1 == step;
+            inactive = !o.isActive();
+            lookedAt = step;
+        }
+        return wasInactive && inactive;
+    }
+    bool restedThrough(uint64_t step) const { return lookedAt == step && wasInactive && inactive; }
 };
 
 struct ColliderRec {
@@ -47,6 +63,7 @@ struct BodyRec {
     ObjectInfo info;
     std::vector<ColliderRec*> colliders; // creation order
     std::vector<ColliderRec*> children;  // compound child index -> collider
+    int followers = 0;                   // colliders that are objects of their own
     std::unique_ptr<WheelSet> wheels;
     // Velocities as the step began: contacts report the speed of the impact, not what
     // the solver left of it.
@@ -86,6 +103,7 @@ struct WorldState {
     ContactTracker tracker;
     StepEvents events;
     uint64_t steps = 0;
+    uint64_t objectChanges = 0; // objects added to or taken out of the Bullet world
     float lastDrag = -1.0f;
 
     BodyRec* body(BodyId id) const;

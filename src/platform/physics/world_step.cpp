@@ -10,7 +10,8 @@ void PhysicsWorld::step(float dt, bool trackContacts) {
     // Triggers on moving bodies take the pose their body starts the step with, the same
     // pose Bullet tests the body's own colliders at.
     for (detail::BodyRec* b : s.moving) {
-        s.syncFollowers(*b);
+        if (b->followers)
+            s.syncFollowers(*b);
         if (!trackContacts)
             continue;
         b->stepLinear = toGlm(b->rigid->getLinearVelocity());
@@ -31,7 +32,7 @@ void PhysicsWorld::step(float dt, bool trackContacts) {
             b->wheels->measure(*this, dt);
     ++s.steps;
     if (trackContacts)
-        s.tracker.update(s.dispatcher, s.events);
+        s.tracker.update(s.dispatcher, s.steps, s.objectChanges, s.events);
 }
 
 } // namespace hb

@@ -25,15 +25,18 @@ float dampAngle(float from, float to, float rate, float dt) {
     return from + delta * (1.0f - std::exp(-std::max(0.0f, rate) * dt));
 }
 
-bool backing(const GameObject& t) {
-    const auto* v = t.getComponent<VehicleController>();
-    if (!v)
-        return false;
-    return v->throttle() < 0.0f ? v->forwardSpeed() < 0.5f
-                                : v->forwardSpeed() < -1.0f && v->throttle() <= 0.0f;
-}
+constexpr float kForwardRoll = 0.5f; // m/s: slower counts as standing
 
 } // namespace
+
+bool wantsReversingView(const VehicleController& v, bool showing) {
+    const float speed = v.forwardSpeed();
+    const float throttle = v.throttle();
+    if (showing)
+        return throttle <= 0.0f && speed < kForwardRoll;
+    // Rolling back a little on a slope with the throttle forward does not count.
+    return throttle < 0.0f ? speed < kForwardRoll : speed < -1.0f && throttle <= 0.0f;
+}
 
 void ChaseCamera::describe(Schema<ChaseCamera>& s) {
     s.field("target", &ChaseCamera::target)
@@ -85,7 +88,8 @@ void ChaseCamera::lateUpdate() {
         return;
     }
     const float dt = engine().deltaTime();
-    reversing_ = lookBackWhenReversing && backing(*t);
+    const auto* v = t->getComponent<VehicleController>();
+    reversing_ = lookBackWhenReversing && v && wantsReversingView(*v, reversing_);
     const float ahead = yawOf(t->transform().forward()) + (reversing_ ? glm::pi<float>() : 0.0f);
     yaw_ = dampAngle(yaw_, ahead, rotationDamping, dt);
     y_ = damp(y_, t->transform().position().y + height, heightDamping, dt);

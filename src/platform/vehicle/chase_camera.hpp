@@ -5,6 +5,14 @@
 
 namespace hb {
 
+class VehicleController;
+
+// Whether a view that looks back over the rig should show, given whether it shows now. It
+// comes on when the truck backs (or is asked to back from a standstill) and stays on while
+// the truck stands or rolls back without forward throttle, so that a slow roll at the end of
+// a reverse keeps it; forward throttle or rolling forward ends it.
+bool wantsReversingView(const VehicleController& v, bool showing);
+
 // The vehicle's third-person camera: stays `distance` metres behind and `height` metres
 // above its target, swinging round after it with damping, and looks at a point above it.
 // Both distances may be changed every frame (a hitched trailer, a slider). Without a target

@@ -36,6 +36,18 @@ class ReversingCameraTest : public DrivingTest {
                                glm::vec4(body.transform().transformPoint(local), 1.0f);
         return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w;
     }
+    // Both ends of the rig in the picture: the trailer's back corners and the cab's front.
+    ::testing::AssertionResult rigInFrame(const std::string& camera) {
+        GameObject& rig = vehicle->trailer()->gameObject();
+        for (float side : {-1.275f, 1.275f})
+            for (float h : {1.4f, 4.1f})
+                if (!inFrame(camera, rig, {side, h, -6.0f}))
+                    return ::testing::AssertionFailure()
+                           << camera << ": tail corner " << side << "," << h << " out of frame";
+        if (!inFrame(camera, vehicle->gameObject(), {0.0f, 3.0f, 3.1f}))
+            return ::testing::AssertionFailure() << camera << ": the cab out of frame";
+        return ::testing::AssertionSuccess();
+    }
     CameraMove& orbit() { return *at<CameraMove>("/Camera-4-Orbit"); }
     ChaseCamera& chase() { return *at<ChaseCamera>("/Chase"); }
     // +1: the camera looks the way the truck faces; -1: it looks back over the rig.
@@ -94,32 +106,27 @@ TEST_F(ReversingCameraTest, ASlowRollBackAfterReversingKeepsTheView) {
     EXPECT_FALSE(chase().reversingView());
 }
 
-// Backing the rig round a curve, as into a trailer bay: the reversing views keep the
-// trailer's back end, and the cab, in the picture.
-TEST_F(ReversingCameraTest, TheReversingViewsFrameTheTrailersBackEnd) {
-    Trailer* trailer = vehicle->trailer();
-    ASSERT_TRUE(trailer);
-    GameObject& rig = trailer->gameObject();
-    GameObject& cab = vehicle->gameObject();
-    drive(0.0f, 3.0);
-    int checked = 0;
+// Driving the rig round a curve, then backing it round another as into a trailer bay: the
+// chase view and the reversing views keep the trailer's back end, and the cab, in the picture.
+TEST_F(ReversingCameraTest, TheChaseAndReversingViewsFrameTheWholeRig) {
+    ASSERT_TRUE(vehicle->trailer());
     for (int i = 0; i < 200; ++i) {
-        drive(-0.6f, 0.02, i < 100 ? 0.35f : -0.2f);
+        drive(0.6f, 0.02, 0.3f);
+        if (i >= 100) { // settled behind the rig
+            ASSERT_TRUE(rigInFrame("/Chase")) << "forward, frame " << i;
+        }
+    }
+    drive(0.0f, 4.0);
+    float widest = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        drive(-0.6f, 0.02, i < 100 ? 0.8f : -0.4f);
+        widest = std::max(widest, std::abs(vehicle->trailer()->hitchAngle()));
         if (i < 75) // the swing round
             continue;
-        for (const char* camera : {"/Camera-4-Orbit", "/Chase"}) {
-            for (float side : {-1.275f, 1.275f})
-                for (float h : {1.4f, 4.1f})
-                    ASSERT_TRUE(inFrame(camera, rig, {side, h, -6.0f}))
-                        << camera << " frame " << i << " tail corner " << side << "," << h;
-            ASSERT_TRUE(inFrame(camera, cab, {0.0f, 3.0f, 3.1f})) << camera << " frame " << i;
-        }
-        ++checked;
+        for (const char* camera : {"/Camera-4-Orbit", "/Chase"})
+            ASSERT_TRUE(rigInFrame(camera)) << "reversing, frame " << i;
     }
-    const float angle =
-        glm::degrees(std::acos(glm::dot(rig.transform().forward(), cab.transform().forward())));
-    EXPECT_GT(angle, 5.0f) << "the trailer swung out of line";
-    EXPECT_EQ(checked, 125);
+    EXPECT_GT(widest, 20.0f) << "the trailer swung out of line: " << widest;
 }
 
 TEST_F(ReversingCameraTest, ADragStillOrbitsAndHoldsTheSwingOff) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/vehicle/trailer.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 #include <cmath>
@@ -45,7 +46,8 @@ void ChaseCamera::describe(Schema<ChaseCamera>& s) {
         .field("heightDamping", &ChaseCamera::heightDamping)
         .field("rotationDamping", &ChaseCamera::rotationDamping)
         .field("lookAtHeight", &ChaseCamera::lookAtHeight)
-        .field("lookBackWhenReversing", &ChaseCamera::lookBackWhenReversing);
+        .field("lookBackWhenReversing", &ChaseCamera::lookBackWhenReversing)
+        .field("trailerTail", &ChaseCamera::trailerTail);
     s.handler("snap", &ChaseCamera::snap);
 }
 
@@ -65,14 +67,37 @@ void ChaseCamera::snap() {
     if (!t)
         return;
     yaw_ = yawOf(t->transform().forward());
-    y_ = t->transform().position().y + height;
+    rigOffset_ = toRigMiddle(*t);
+    y_ = restingHeight(*t);
     place(yaw_, y_, *t);
 }
 
+glm::vec3 ChaseCamera::toRigMiddle(GameObject& t) const {
+    const auto* v = t.getComponent<VehicleController>();
+    const Trailer* trailer = v ? v->trailer() : nullptr;
+    if (!trailer)
+        return glm::vec3(0.0f);
+    const Transform& tt = trailer->transform();
+    glm::vec3 half = 0.5f * (tt.position() - tt.forward() * trailerTail - t.transform().position());
+    half.y = 0.0f;
+    return half;
+}
+
+float ChaseCamera::rigHalfLength() const {
+    return glm::length(glm::vec2(rigOffset_.x, rigOffset_.z));
+}
+
+// Farther from a longer rig, and as much higher, so that the view looks down over the
+// trailer at the same angle and the cab is not hidden behind it.
+float ChaseCamera::restingHeight(GameObject& t) const {
+    const float lift = distance > 0.1f ? height * rigHalfLength() / distance : 0.0f;
+    return t.transform().position().y + height + lift;
+}
+
 void ChaseCamera::place(float yaw, float y, GameObject& t) {
-    const glm::vec3 focus = t.transform().position();
+    const glm::vec3 focus = t.transform().position() + rigOffset_;
     glm::vec3 back(std::sin(yaw), 0.0f, std::cos(yaw));
-    glm::vec3 p = focus - back * distance;
+    glm::vec3 p = focus - back * (distance + rigHalfLength());
     p.y = y;
     transform().setPosition(p);
     transform().lookAt(focus + glm::vec3(0.0f, lookAtHeight, 0.0f));
@@ -92,7 +117,9 @@ void ChaseCamera::lateUpdate() {
     reversing_ = lookBackWhenReversing && v && wantsReversingView(*v, reversing_);
     const float ahead = yawOf(t->transform().forward()) + (reversing_ ? glm::pi<float>() : 0.0f);
     yaw_ = dampAngle(yaw_, ahead, rotationDamping, dt);
-    y_ = damp(y_, t->transform().position().y + height, heightDamping, dt);
+    rigOffset_ +=
+        (toRigMiddle(*t) - rigOffset_) * (1.0f - std::exp(-std::max(0.0f, heightDamping) * dt));
+    y_ = damp(y_, restingHeight(*t), heightDamping, dt);
     place(yaw_, y_, *t);
 }
 

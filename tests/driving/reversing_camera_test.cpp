@@ -100,6 +100,11 @@ TEST_F(ReversingCameraTest, ASlowRollBackAfterReversingKeepsTheView) {
     drive(0.0f, 1.0);
     EXPECT_TRUE(orbit().reversingView()) << "standing after a reverse keeps looking back";
     EXPECT_LT(lookAlongTruck("/Camera-4-Orbit"), -0.95f);
+    path("/Chase")->setActive(false); // switched away and back, as with the camera button
+    drive(0.0f, 0.5);
+    path("/Chase")->setActive(true);
+    frames(1);
+    EXPECT_LT(lookAlongTruck("/Chase"), -0.95f) << "shown again at once in the reversing pose";
 
     drive(0.5f, 0.02); // the forward gear ends it at once
     EXPECT_FALSE(orbit().reversingView());

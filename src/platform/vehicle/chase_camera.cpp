@@ -62,11 +62,17 @@ void ChaseCamera::start() {
     snap();
 }
 
+void ChaseCamera::onEnable() {
+    placed_ = false; // shown again (a camera switch): start from the resting pose, not a stale one
+}
+
 void ChaseCamera::snap() {
     GameObject* t = findTarget();
     if (!t)
         return;
-    yaw_ = yawOf(t->transform().forward());
+    const auto* v = t->getComponent<VehicleController>();
+    reversing_ = lookBackWhenReversing && v && wantsReversingView(*v, reversing_);
+    yaw_ = yawOf(t->transform().forward()) + (reversing_ ? glm::pi<float>() : 0.0f);
     rigOffset_ = toRigMiddle(*t);
     y_ = restingHeight(*t);
     place(yaw_, y_, *t);

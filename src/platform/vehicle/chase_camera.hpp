@@ -35,6 +35,7 @@ class ChaseCamera : public Component {
 
     static void describe(Schema<ChaseCamera>& s);
     void start() override;
+    void onEnable() override;
     void lateUpdate() override;
     // Jumps to the resting pose behind the target at once (after a teleport).
     void snap();

@@ -93,8 +93,8 @@ float ChaseCamera::rigHalfLength() const {
     return glm::length(glm::vec2(rigOffset_.x, rigOffset_.z));
 }
 
-// Farther from a longer rig, and as much higher, so that the view looks down over the
-// trailer at the same angle and the cab is not hidden behind it.
+// Higher over a longer rig, so that the view looks down over the trailer and the cab is not
+// hidden behind it.
 float ChaseCamera::restingHeight(GameObject& t) const {
     const float lift = distance > 0.1f ? height * rigHalfLength() / distance : 0.0f;
     return t.transform().position().y + height + lift;
@@ -103,7 +103,7 @@ float ChaseCamera::restingHeight(GameObject& t) const {
 void ChaseCamera::place(float yaw, float y, GameObject& t) {
     const glm::vec3 focus = t.transform().position() + rigOffset_;
     glm::vec3 back(std::sin(yaw), 0.0f, std::cos(yaw));
-    glm::vec3 p = focus - back * (distance + rigHalfLength());
+    glm::vec3 p = focus - back * distance;
     p.y = y;
     transform().setPosition(p);
     transform().lookAt(focus + glm::vec3(0.0f, lookAtHeight, 0.0f));

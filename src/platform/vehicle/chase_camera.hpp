@@ -17,9 +17,9 @@ bool wantsReversingView(const VehicleController& v, bool showing);
 // above its target, swinging round after it with damping, and looks at a point above it.
 // Both distances may be changed every frame (a hitched trailer, a slider). Without a target
 // it follows the object tagged "Player". With a trailer hitched it frames the whole rig: it
-// looks at the middle between the truck and the trailer's tail, from as much farther and
-// higher. While the truck reverses it swings round to look back over the rig, and returns
-// behind it when the truck drives forward.
+// stands `distance` from the middle between the truck and the trailer's tail, and higher. While the
+// truck reverses it swings round to look back over the rig, and returns behind it when the truck
+// drives forward.
 class ChaseCamera : public Component {
   public:
     Ref<GameObject> target;

@@ -134,6 +134,12 @@ TEST_F(ReversingCameraTest, TheChaseAndReversingViewsFrameTheWholeRig) {
     EXPECT_GT(widest, 20.0f) << "the trailer swung out of line: " << widest;
 }
 
+TEST_F(ReversingCameraTest, TheTopViewFramesTheBayAndTheWholeRig) {
+    // The bay lies 30 m ahead of the cab, the trailer's tail 13 m behind it.
+    EXPECT_TRUE(rigInFrame("/Top"));
+    EXPECT_TRUE(inFrame("/Top", *path("/Bay"), {0.0f, 0.0f, 0.0f}));
+}
+
 TEST_F(ReversingCameraTest, ADragStillOrbitsAndHoldsTheSwingOff) {
     in().touchDown(0, {100, 100});
     frames(1);

@@ -8,6 +8,7 @@
 #include "platform/input/input_service.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/vehicle/chase_camera.hpp"
 #include "platform/vehicle/trailer.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
@@ -16,13 +17,6 @@
 namespace hb {
 
 namespace {
-
-// Reverse "gear": backing, or asking to back from a standstill. Rolling back a little on a
-// slope with the throttle forward does not count.
-bool isReversing(const VehicleController& v) {
-    const float speed = v.forwardSpeed();
-    return v.throttle() < 0.0f ? speed < 0.5f : speed < -1.0f && v.throttle() <= 0.0f;
-}
 
 float headingDegrees(const Transform& t) {
     const glm::vec3 f = t.forward();
@@ -149,7 +143,7 @@ void CameraMove::swing(float dt) {
     if (isGarage) // the showroom is looked round at leisure
         return;
     const VehicleController* v = target->getComponent<VehicleController>();
-    const bool reversing = v && isReversing(*v);
+    const bool reversing = v && wantsReversingView(*v, reversing_);
     if (reversing != reversing_) {
         reversing_ = reversing;
         idle_ = std::max(idle_, swingDelay); // a gear change swings at once

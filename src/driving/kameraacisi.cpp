@@ -1,6 +1,10 @@
 #include "driving/kameraacisi.hpp"
 
+#include <algorithm>
+
+#include "driving/CameraMove.hpp"
 #include "platform/engine/scene.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/vehicle/chase_camera.hpp"
 
 namespace hb {
@@ -10,13 +14,31 @@ void kameraacisi::describe(Schema<kameraacisi>& s) {
     s.handler("setvolume", &kameraacisi::setvolume);
 }
 
+void kameraacisi::setvolume(float vol) {
+    deger = vol;
+    changed_ = true;
+}
+
 void kameraacisi::start() {
-    kamera = Ref<ChaseCamera>(gameObject().scene().findObjectOfType<ChaseCamera>());
+    if (!kamera)
+        kamera = Ref<ChaseCamera>(gameObject().scene().findObjectOfType<ChaseCamera>());
 }
 
 void kameraacisi::update() {
-    if (ChaseCamera* c = kamera.get())
-        c->distance = deger;
+    const bool changed = changed_;
+    changed_ = false;
+    Camera* shown = Camera::main();
+    if (!shown) {
+        if (ChaseCamera* c = kamera.get())
+            c->distance = deger;
+        return;
+    }
+    GameObject& inUse = shown->gameObject();
+    if (auto* chase = inUse.getComponent<ChaseCamera>()) {
+        chase->distance = deger;
+    } else if (auto* orbit = inUse.getComponent<CameraMove>(); orbit && changed) {
+        orbit->distance = std::max(orbit->minDistance, std::min(deger, orbit->maxDistance));
+    }
 }
 
 } // namespace hb

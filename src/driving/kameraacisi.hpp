@@ -5,18 +5,25 @@ namespace hb {
 
 class ChaseCamera;
 
-// The camera-distance slider: holds the chase camera at `deger` metres behind the truck,
-// every frame (so it also wins over the longer distance a hitched trailer asks for).
+// The camera-distance slider: sets how far the camera in use stands from the truck, and
+// nothing else about it. The chase camera is held at `deger` metres every frame while it is
+// in use (so the slider also wins over the longer distance a hitched trailer asks for); the
+// orbit camera takes each new value once, within its own zoom range, and the player's pinch
+// and scroll zoom on from there. Without any main camera it holds `kamera`, the chase camera
+// found at start.
 class kameraacisi : public Component {
   public:
     Ref<ChaseCamera> kamera;
     float deger = 8.0f;
 
     static void describe(Schema<kameraacisi>& s);
-    void setvolume(float vol) { deger = vol; }
+    void setvolume(float vol);
 
     void start() override;
     void update() override;
+
+  private:
+    bool changed_ = false;
 };
 
 } // namespace hb

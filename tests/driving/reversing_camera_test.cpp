@@ -4,7 +4,9 @@
 
 #include "driving/CameraMove.hpp"
 #include "driving_fixture.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/vehicle/chase_camera.hpp"
+#include "platform/vehicle/trailer.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace hb::test {
@@ -21,11 +23,30 @@ class ReversingCameraTest : public DrivingTest {
         ASSERT_TRUE(vehicle);
         frames(20); // past the orbit camera's start-up
     }
-    void drive(float throttle, double seconds) {
+    void drive(float throttle, double seconds, float steer = 0.0f) {
         for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) {
-            vehicle->setInput(throttle, 0.0f, false);
+            vehicle->setInput(throttle, steer, false);
             frames(1);
         }
+    }
+    // Whether a point of the truck's or the trailer's own space is in the camera's picture.
+    bool inFrame(const std::string& camera, GameObject& body, glm::vec3 local) {
+        const Camera& c = *at<Camera>(camera);
+        const glm::vec4 clip = c.projectionMatrix() * c.worldToCameraMatrix() *
+                               glm::vec4(body.transform().transformPoint(local), 1.0f);
+        return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w;
+    }
+    // Both ends of the rig in the picture: the trailer's back corners and the cab's front.
+    ::testing::AssertionResult rigInFrame(const std::string& camera) {
+        GameObject& rig = vehicle->trailer()->gameObject();
+        for (float side : {-1.275f, 1.275f})
+            for (float h : {1.4f, 4.1f})
+                if (!inFrame(camera, rig, {side, h, -6.0f}))
+                    return ::testing::AssertionFailure()
+                           << camera << ": tail corner " << side << "," << h << " out of frame";
+        if (!inFrame(camera, vehicle->gameObject(), {0.0f, 3.0f, 3.1f}))
+            return ::testing::AssertionFailure() << camera << ": the cab out of frame";
+        return ::testing::AssertionSuccess();
     }
     CameraMove& orbit() { return *at<CameraMove>("/Camera-4-Orbit"); }
     ChaseCamera& chase() { return *at<ChaseCamera>("/Chase"); }
@@ -62,6 +83,61 @@ TEST_F(ReversingCameraTest, TheViewSwingsBehindAfterAMomentAndTurnsBackWithTheGe
     EXPECT_FALSE(chase().reversingView());
     EXPECT_GT(lookAlongTruck("/Camera-4-Orbit"), 0.95f);
     EXPECT_GT(lookAlongTruck("/Chase"), 0.95f);
+}
+
+TEST_F(ReversingCameraTest, ASlowRollBackAfterReversingKeepsTheView) {
+    drive(-0.6f, 3.0);
+    ASSERT_TRUE(orbit().reversingView());
+    bool rolledSlowly = false;
+    for (int i = 0; i < 400 && vehicle->forwardSpeed() < -0.02f; ++i) {
+        drive(0.0f, 0.02); // foot off: the truck rolls back to a stop
+        const float speed = vehicle->forwardSpeed();
+        rolledSlowly |= speed > -1.0f && speed < -0.05f;
+        ASSERT_TRUE(orbit().reversingView()) << speed;
+        ASSERT_TRUE(chase().reversingView()) << speed;
+    }
+    ASSERT_TRUE(rolledSlowly) << "the roll passed through the slow range";
+    drive(0.0f, 1.0);
+    EXPECT_TRUE(orbit().reversingView()) << "standing after a reverse keeps looking back";
+    EXPECT_LT(lookAlongTruck("/Camera-4-Orbit"), -0.95f);
+    path("/Chase")->setActive(false); // switched away and back, as with the camera button
+    drive(0.0f, 0.5);
+    path("/Chase")->setActive(true);
+    frames(1);
+    EXPECT_LT(lookAlongTruck("/Chase"), -0.95f) << "shown again at once in the reversing pose";
+
+    drive(0.5f, 0.02); // the forward gear ends it at once
+    EXPECT_FALSE(orbit().reversingView());
+    EXPECT_FALSE(chase().reversingView());
+}
+
+// Driving the rig round a curve, then backing it round another as into a trailer bay: the
+// chase view and the reversing views keep the trailer's back end, and the cab, in the picture.
+TEST_F(ReversingCameraTest, TheChaseAndReversingViewsFrameTheWholeRig) {
+    ASSERT_TRUE(vehicle->trailer());
+    for (int i = 0; i < 200; ++i) {
+        drive(0.6f, 0.02, 0.3f);
+        if (i >= 100) { // settled behind the rig
+            ASSERT_TRUE(rigInFrame("/Chase")) << "forward, frame " << i;
+        }
+    }
+    drive(0.0f, 4.0);
+    float widest = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        drive(-0.6f, 0.02, i < 100 ? 0.8f : -0.4f);
+        widest = std::max(widest, std::abs(vehicle->trailer()->hitchAngle()));
+        if (i < 75) // the swing round
+            continue;
+        for (const char* camera : {"/Camera-4-Orbit", "/Chase"})
+            ASSERT_TRUE(rigInFrame(camera)) << "reversing, frame " << i;
+    }
+    EXPECT_GT(widest, 20.0f) << "the trailer swung out of line: " << widest;
+}
+
+TEST_F(ReversingCameraTest, TheTopViewFramesTheBayAndTheWholeRig) {
+    // The bay lies 30 m ahead of the cab, the trailer's tail 13 m behind it.
+    EXPECT_TRUE(rigInFrame("/Top"));
+    EXPECT_TRUE(inFrame("/Top", *path("/Bay"), {0.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(ReversingCameraTest, ADragStillOrbitsAndHoldsTheSwingOff) {

@@ -68,6 +68,8 @@ class RouteLevel(Level):
         cams = self.kids[-1]
         cams["children"].append(self.fixed)
         cams["components"][0]["cameras"].append(self.id("yardcam"))
+        # Routes have a fourth camera, so their choice is kept apart from the yards'.
+        cams["components"][0]["prefsKey"] = "ChosenRouteCamera"
 
     def trailers(self, spots):
         """Parked trailers at the area's edge: what the yard camera watches over."""

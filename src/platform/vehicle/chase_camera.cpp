@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/vehicle/trailer.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 #include <cmath>
@@ -25,15 +26,18 @@ float dampAngle(float from, float to, float rate, float dt) {
     return from + delta * (1.0f - std::exp(-std::max(0.0f, rate) * dt));
 }
 
-bool backing(const GameObject& t) {
-    const auto* v = t.getComponent<VehicleController>();
-    if (!v)
-        return false;
-    return v->throttle() < 0.0f ? v->forwardSpeed() < 0.5f
-                                : v->forwardSpeed() < -1.0f && v->throttle() <= 0.0f;
-}
+constexpr float kForwardRoll = 0.5f; // m/s: slower counts as standing
 
 } // namespace
+
+bool wantsReversingView(const VehicleController& v, bool showing) {
+    const float speed = v.forwardSpeed();
+    const float throttle = v.throttle();
+    if (showing)
+        return throttle <= 0.0f && speed < kForwardRoll;
+    // Rolling back a little on a slope with the throttle forward does not count.
+    return throttle < 0.0f ? speed < kForwardRoll : speed < -1.0f && throttle <= 0.0f;
+}
 
 void ChaseCamera::describe(Schema<ChaseCamera>& s) {
     s.field("target", &ChaseCamera::target)
@@ -42,7 +46,8 @@ void ChaseCamera::describe(Schema<ChaseCamera>& s) {
         .field("heightDamping", &ChaseCamera::heightDamping)
         .field("rotationDamping", &ChaseCamera::rotationDamping)
         .field("lookAtHeight", &ChaseCamera::lookAtHeight)
-        .field("lookBackWhenReversing", &ChaseCamera::lookBackWhenReversing);
+        .field("lookBackWhenReversing", &ChaseCamera::lookBackWhenReversing)
+        .field("trailerTail", &ChaseCamera::trailerTail);
     s.handler("snap", &ChaseCamera::snap);
 }
 
@@ -57,17 +62,46 @@ void ChaseCamera::start() {
     snap();
 }
 
+void ChaseCamera::onEnable() {
+    placed_ = false; // shown again (a camera switch): start from the resting pose, not a stale one
+}
+
 void ChaseCamera::snap() {
     GameObject* t = findTarget();
     if (!t)
         return;
-    yaw_ = yawOf(t->transform().forward());
-    y_ = t->transform().position().y + height;
+    const auto* v = t->getComponent<VehicleController>();
+    reversing_ = lookBackWhenReversing && v && wantsReversingView(*v, reversing_);
+    yaw_ = yawOf(t->transform().forward()) + (reversing_ ? glm::pi<float>() : 0.0f);
+    rigOffset_ = toRigMiddle(*t);
+    y_ = restingHeight(*t);
     place(yaw_, y_, *t);
 }
 
+glm::vec3 ChaseCamera::toRigMiddle(GameObject& t) const {
+    const auto* v = t.getComponent<VehicleController>();
+    const Trailer* trailer = v ? v->trailer() : nullptr;
+    if (!trailer)
+        return glm::vec3(0.0f);
+    const Transform& tt = trailer->transform();
+    glm::vec3 half = 0.5f * (tt.position() - tt.forward() * trailerTail - t.transform().position());
+    half.y = 0.0f;
+    return half;
+}
+
+float ChaseCamera::rigHalfLength() const {
+    return glm::length(glm::vec2(rigOffset_.x, rigOffset_.z));
+}
+
+// Higher over a longer rig, so that the view looks down over the trailer and the cab is not
+// hidden behind it.
+float ChaseCamera::restingHeight(GameObject& t) const {
+    const float lift = distance > 0.1f ? height * rigHalfLength() / distance : 0.0f;
+    return t.transform().position().y + height + lift;
+}
+
 void ChaseCamera::place(float yaw, float y, GameObject& t) {
-    const glm::vec3 focus = t.transform().position();
+    const glm::vec3 focus = t.transform().position() + rigOffset_;
     glm::vec3 back(std::sin(yaw), 0.0f, std::cos(yaw));
     glm::vec3 p = focus - back * distance;
     p.y = y;
@@ -85,10 +119,13 @@ void ChaseCamera::lateUpdate() {
         return;
     }
     const float dt = engine().deltaTime();
-    reversing_ = lookBackWhenReversing && backing(*t);
+    const auto* v = t->getComponent<VehicleController>();
+    reversing_ = lookBackWhenReversing && v && wantsReversingView(*v, reversing_);
     const float ahead = yawOf(t->transform().forward()) + (reversing_ ? glm::pi<float>() : 0.0f);
     yaw_ = dampAngle(yaw_, ahead, rotationDamping, dt);
-    y_ = damp(y_, t->transform().position().y + height, heightDamping, dt);
+    rigOffset_ +=
+        (toRigMiddle(*t) - rigOffset_) * (1.0f - std::exp(-std::max(0.0f, heightDamping) * dt));
+    y_ = damp(y_, restingHeight(*t), heightDamping, dt);
     place(yaw_, y_, *t);
 }
 

@@ -18,8 +18,13 @@ void CameraSwitcher::describe(Schema<CameraSwitcher>& s) {
 }
 
 void CameraSwitcher::start() {
-    if (!prefsKey.empty())
-        index = PrefsStore::Get().ReadInt(prefsKey, index);
+    if (!prefsKey.empty()) {
+        // A choice this scene cannot show (stored where there were more cameras, or a
+        // damaged store) leaves the scene's own choice.
+        const int stored = PrefsStore::Get().ReadInt(prefsKey, index);
+        if (stored >= 0 && stored < static_cast<int>(cameras.size()))
+            index = stored;
+    }
     select(index);
 }
 

@@ -13,7 +13,7 @@ class Camera;
 // Shows one of several camera objects at a time (chase, cab, top-down...). The player's
 // change button calls next(); while allowSwitch is off (a cut-scene, a menu) it does nothing.
 // With a `prefsKey` the player's choice is stored under it and shown again when the scene
-// loads next (a retry, the next yard).
+// loads next (a retry, the next yard); a stored index out of this scene's range is ignored.
 class CameraSwitcher : public Component {
   public:
     std::vector<Ref<GameObject>> cameras;

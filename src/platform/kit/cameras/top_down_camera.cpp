@@ -2,6 +2,8 @@
 
 #include "platform/engine/scene.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/vehicle/trailer.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +18,8 @@ void TopDownCamera::describe(Schema<TopDownCamera>& s) {
         .field("follow", &TopDownCamera::follow)
         .field("offset", &TopDownCamera::offset)
         .field("frameTag", &TopDownCamera::frameTag)
-        .field("margin", &TopDownCamera::margin);
+        .field("margin", &TopDownCamera::margin)
+        .field("trailerTail", &TopDownCamera::trailerTail);
 }
 
 void TopDownCamera::start() {
@@ -34,21 +37,41 @@ GameObject* TopDownCamera::framed() {
     return framed_.get();
 }
 
+// Where the framed object reaches: its own origin and, for a truck with a trailer hitched,
+// the trailer's back end.
+std::vector<glm::vec3> TopDownCamera::reach(GameObject& framed) const {
+    std::vector<glm::vec3> points{framed.transform().position()};
+    if (const auto* v = framed.getComponent<VehicleController>())
+        if (const Trailer* trailer = v->trailer()) {
+            const Transform& tt = trailer->transform();
+            points.push_back(tt.position() - tt.forward() * trailerTail);
+        }
+    return points;
+}
+
 void TopDownCamera::place() {
     Transform& me = transform();
     GameObject* t = target.get();
     GameObject* also = framed();
     if (t && also && also != t) {
-        const glm::vec3 a = t->transform().position();
-        const glm::vec3 b = also->transform().position();
-        const glm::vec2 span(b.x - a.x, b.z - a.z);
-        const float halfSpan = 0.5f * glm::length(span) + margin;
+        std::vector<glm::vec3> points = reach(*also);
+        points.push_back(t->transform().position());
+        glm::vec2 lo(points[0].x, points[0].z), hi = lo;
+        for (const glm::vec3& p : points) {
+            lo = glm::min(lo, glm::vec2(p.x, p.z));
+            hi = glm::max(hi, glm::vec2(p.x, p.z));
+        }
+        const glm::vec2 mid = 0.5f * (lo + hi);
+        float halfSpan = 0.0f;
+        for (const glm::vec3& p : points)
+            halfSpan = std::max(halfSpan, glm::distance(mid, glm::vec2(p.x, p.z)));
+        halfSpan += margin;
         float fov = 60.0f;
         if (const Camera* c = gameObject().getComponent<Camera>())
             fov = c->fieldOfView;
         const float needed =
             halfSpan / std::tan(glm::radians(std::clamp(fov, 10.0f, 170.0f)) * 0.5f);
-        const glm::vec3 centre(0.5f * (a.x + b.x), a.y, 0.5f * (a.z + b.z));
+        const glm::vec3 centre(mid.x, t->transform().position().y, mid.y);
         me.setPosition(centre + offset + glm::vec3(0.0f, std::max(height, needed), 0.0f));
     } else if (t) {
         me.setPosition(t->transform().position() + offset + glm::vec3(0.0f, height, 0.0f));

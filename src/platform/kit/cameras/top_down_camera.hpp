@@ -4,13 +4,15 @@
 #include "platform/engine/schema.hpp"
 
 #include <string>
+#include <vector>
 
 namespace hb {
 
 // The view straight down over a target (the bay, or the truck when `follow` is on), turned by
 // `yaw` so that the bay lines up with the screen. When an object tagged `frameTag` is in the
 // scene (the player's truck) the view keeps both in frame: it centres between them and rises
-// above `height` as far as the camera's field of view needs, `margin` metres round each.
+// above `height` as far as the camera's field of view needs, `margin` metres round each; a
+// truck's hitched trailer is kept in frame with it.
 class TopDownCamera : public Component {
   public:
     Ref<GameObject> target;
@@ -20,6 +22,7 @@ class TopDownCamera : public Component {
     glm::vec3 offset{0.0f};
     std::string frameTag = "Player";
     float margin = 12.0f;
+    float trailerTail = 7.0f; // m behind a hitched trailer's origin: its back end
 
     static void describe(Schema<TopDownCamera>& s);
     void start() override;
@@ -27,6 +30,7 @@ class TopDownCamera : public Component {
 
   private:
     void place();
+    std::vector<glm::vec3> reach(GameObject& framed) const;
     GameObject* framed();
     Ref<GameObject> framed_;
 };

@@ -75,6 +75,21 @@ TEST_F(KitCameraTest, TheChosenCameraIsShownAgainWhenTheSceneLoadsNext) {
     PrefsStore::Install(nullptr);
 }
 
+TEST_F(KitCameraTest, AStoredChoiceTheSceneCannotShowLeavesTheScenesOwn) {
+    // 3: stored where a fourth camera was chosen; the others from a damaged store.
+    for (int stored : {3, -1, 1000}) {
+        PrefsStore::Install(nullptr);
+        PrefsStore::Get().WriteInt("TestChosenCamera", stored);
+        load("cameras");
+        at<CameraSwitcher>("/Switcher")->prefsKey = "TestChosenCamera";
+        engine.runFrame(1.0 / 60.0);
+        EXPECT_EQ(at<CameraSwitcher>("/Switcher")->index, 0) << stored;
+        EXPECT_TRUE(object("/Chase")->activeSelf()) << stored;
+        EXPECT_FALSE(object("/Follow")->activeSelf()) << stored;
+    }
+    PrefsStore::Install(nullptr);
+}
+
 TEST_F(KitCameraTest, FollowAndTopDownCamerasHoldTheirPlaces) {
     load("cameras");
     engine.runFrame(1.0 / 60.0);

@@ -290,7 +290,7 @@ def pause_menu():
                    click=[call("pausemenuActions", "show", "/Hud/PauseMenu/SettingsMenu", component="MenuActions")]),
             label("QualityCaption", "GRAPHICS", (0.5, 0), (400, 44), font=30, pos=(0, 415), color=GREY),
             *quality,
-            label("DistanceCaption", "CHASE CAMERA DISTANCE", (0.5, 0), (500, 44), font=30, pos=(0, 545), color=GREY),
+            label("DistanceCaption", "CAMERA DISTANCE", (0.5, 0), (500, 44), font=30, pos=(0, 545), color=GREY),
             obj("Distance", comps=[comp("Slider", anchor=[0.5, 0], position=[0, 600], size=[520, 50], minValue=8,
                                         maxValue=30, value=16, onValueChanged=[call("distance", "setvolume",
                                                                                   component="kameraacisi")])]),

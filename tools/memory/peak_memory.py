@@ -8,6 +8,9 @@ in a fresh player data file before the run, as a player's earlier choices would 
 
     tools/memory/peak_memory.py --bin build/release/bin/haulbay --yards 3,4 --qualities 0,1,2
 
+Several builds (--bin A,B) take turns run by run, so that a change in the machine's load falls
+on both alike.
+
 --legacy runs a build that has no --launch-times/--quit-after: it is closed with SIGTERM
 after the same time, and shows no launch time.
 """
@@ -79,7 +82,7 @@ def main():
     parser.add_argument("--legacy", action="store_true")
     args = parser.parse_args()
 
-    binary = os.path.abspath(args.bin)
+    binaries = [os.path.abspath(b) for b in args.bin.split(",")]
     xvfb = start_xvfb(args.display)
     env = dict(os.environ, DISPLAY=args.display, SDL_AUDIODRIVER="dummy")
     cases = []
@@ -90,19 +93,24 @@ def main():
     try:
         with tempfile.TemporaryDirectory() as folder:
             print(f"load average at start: {os.getloadavg()[0]:.1f}")
-            print(f"{'scene':8} {'yard':>4} {'q':>2} {'peak MB (median)':>17} {'range':>15}"
-                  f" {'first frame s':>14}")
+            print(f"{'build':12} {'scene':8} {'yard':>4} {'q':>2} {'peak MB (median)':>17}"
+                  f" {'range':>15} {'first frame s':>14}")
             for scene, yard, quality in cases:
-                rss, launch = [], []
+                rss = {b: [] for b in binaries}
+                launch = {b: [] for b in binaries}
                 for _ in range(args.runs):
-                    data = make_data(binary, folder, yard, quality)
-                    r, t = run_once(binary, data, scene, args.seconds, args.legacy, env)
-                    rss.append(r)
-                    launch.append(t)
+                    for binary in binaries:
+                        data = make_data(binary, folder, yard, quality)
+                        r, t = run_once(binary, data, scene, args.seconds, args.legacy, env)
+                        rss[binary].append(r)
+                        launch[binary].append(t)
                 yard_text = "-" if yard is None else str(yard)
-                print(f"{scene:8} {yard_text:>4} {quality:>2} {statistics.median(rss):17.1f}"
-                      f" {min(rss):7.1f}-{max(rss):<7.1f} {statistics.median(launch):14.3f}",
-                      flush=True)
+                for binary in binaries:
+                    name = os.path.basename(os.path.dirname(binary))[:12]
+                    r, t = rss[binary], launch[binary]
+                    print(f"{name:12} {scene:8} {yard_text:>4} {quality:>2}"
+                          f" {statistics.median(r):17.1f} {min(r):7.1f}-{max(r):<7.1f}"
+                          f" {statistics.median(t):14.3f}", flush=True)
             print(f"load average at end: {os.getloadavg()[0]:.1f}")
     finally:
         xvfb.send_signal(signal.SIGTERM)

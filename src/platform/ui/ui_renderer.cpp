@@ -27,6 +27,8 @@ namespace {
 bool createSlimFontTexture(ImFontAtlas& atlas) {
     unsigned char* coverage = nullptr;
     int width = 0, height = 0;
+    // GL 3.3 takes any height; rounding it up to a power of two would only add empty rows.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
     if (!coverage)
         return ImGui_ImplOpenGL3_CreateDeviceObjects();

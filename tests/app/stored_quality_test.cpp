@@ -89,8 +89,8 @@ TEST_P(StoredQuality, IsTheQualityTheGameStartsIn) {
         registerAllCommands(engine.console());
         // The replay's data file is opened by the replay itself; the other starts open theirs
         // before the first scene. Either way the choice was stored by an earlier run.
-        const auto data = GetParam().name == std::string("a replay") ? tempFile("replay_data")
-                                                                      : tempFile("data");
+        const auto data =
+            GetParam().name == std::string("a replay") ? tempFile("replay_data") : tempFile("data");
         std::filesystem::remove(data);
         {
             Engine earlier;

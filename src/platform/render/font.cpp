@@ -125,7 +125,7 @@ bool Font::load(const std::string& path, std::string* error, float pixelHeight) 
         for (int c = 0; c < kRanges[k].count; ++c) {
             const stbtt_packedchar& p = chars[k][static_cast<size_t>(c)];
             glyphs_[static_cast<uint32_t>(kRanges[k].first + c)] =
-                Glyph{p.xoff,      p.yoff,      p.xoff2,     p.yoff2,    p.x0 * invW,
+                Glyph{p.xoff,      p.yoff,      p.xoff2,     p.yoff2,   p.x0 * invW,
                       p.y0 * invH, p.x1 * invW, p.y1 * invH, p.xadvance};
         }
     }

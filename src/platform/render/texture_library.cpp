@@ -18,8 +18,8 @@ std::shared_ptr<Texture> TextureLibrary::get(std::string_view name) {
         auto again = generateTexture(key);
         return again ? std::move(again->rgba) : std::vector<uint8_t>{};
     };
-    texture->setPixels(image->width, image->height, std::move(image->rgba),
-                       Texture::Format::Rgba8, true, true, std::move(remake));
+    texture->setPixels(image->width, image->height, std::move(image->rgba), Texture::Format::Rgba8,
+                       true, true, std::move(remake));
     textures_.emplace(std::string(name), texture);
     return texture;
 }

@@ -26,9 +26,7 @@ namespace {
 // A frame longer than this (a stall, a breakpoint) counts as this long, so that the
 // simulation never leaps.
 constexpr double kLongestFrame = 0.1;
-} // namespace
 
-namespace {
 // Wall-clock seconds since the epoch, so that a script that noted the time before starting
 // the game can tell the whole launch, loading of the program included.
 double wallSeconds() {

@@ -61,7 +61,10 @@ def run_once(binary, data, scene, seconds, legacy, env):
                             text=True)
     if legacy:
         time.sleep(seconds + 2.0)
-        subprocess.run(["pkill", "-TERM", "-P", str(proc.pid)])
+        # The game is the only child of /usr/bin/time; end it, and only it, by its id.
+        with open(f"/proc/{proc.pid}/task/{proc.pid}/children") as f:
+            for child in f.read().split():
+                os.kill(int(child), signal.SIGTERM)
     out, err = proc.communicate(timeout=seconds + 60)
     rss = re.search(r"Maximum resident set size \(kbytes\): (\d+)", err)
     first = re.search(r"first frame of '[^']*' at ([0-9.]+)", out)

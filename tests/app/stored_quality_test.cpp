@@ -77,6 +77,10 @@ struct Launch {
     std::function<void(Engine&)> start;
 };
 
+void PrintTo(const Launch& launch, std::ostream* out) {
+    *out << launch.name;
+}
+
 class StoredQuality : public ::testing::TestWithParam<Launch> {};
 
 TEST_P(StoredQuality, IsTheQualityTheGameStartsIn) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 
 #include "app/recorder.hpp"
@@ -25,10 +26,17 @@ namespace {
 // A frame longer than this (a stall, a breakpoint) counts as this long, so that the
 // simulation never leaps.
 constexpr double kLongestFrame = 0.1;
+
+// Wall-clock seconds since the epoch, so that a script that noted the time before starting
+// the game can tell the whole launch, loading of the program included.
+double wallSeconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(now).count();
+}
 } // namespace
 
 bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, std::string* why,
-                Recorder* recorder) {
+                Recorder* recorder, const LaunchClock& launch) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         if (why) *why = SDL_GetError();
         return false;
@@ -78,6 +86,7 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
         Button::holdObserver = [recorder](Button& b, bool down) { recorder->hold(fields::pathOf(&b.gameObject()), down); };
     }
     auto last = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point firstFrame{};
     bool showStats = false; // F3
     while (!window.closeRequested() && !engine.quitRequested()) {
         SDL_Event e;
@@ -106,6 +115,18 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
         engine.runFrame(step);
         if (recorder) recorder->frame(step);
         window.swap();
+        if (firstFrame == std::chrono::steady_clock::time_point{}) {
+            firstFrame = std::chrono::steady_clock::now();
+            if (launch.report)
+                std::printf("haulbay: first frame of '%s' at %.6f, %.3f s after main\n",
+                            engine.activeSceneName().c_str(), wallSeconds(),
+                            std::chrono::duration<double>(firstFrame - launch.mainEntered).count());
+            std::fflush(stdout);
+        }
+        if (launch.quitAfter > 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - firstFrame).count() >=
+                launch.quitAfter)
+            engine.requestQuit();
     }
     exitCode = 0;
     Button::clickObserver = nullptr;

@@ -87,6 +87,7 @@ int finalFlush(int code) {
 } // namespace
 
 int main(int argc, char** argv) {
+    hb::LaunchClock launch;
     Options o;
     CLI::App cli{"Haulbay - park the truck in the bay"};
     cli.add_flag("--headless", o.headless, "run without a window or sound");
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "first scene");
     cli.add_option("--seed", o.seed, "seed of the random source");
     cli.add_option("--frames", o.frames, "frames to run headless without a script");
+    cli.add_flag("--launch-times", launch.report,
+                 "print when the window showed its first frame (for launch measurements)");
+    cli.add_option("--quit-after", launch.quitAfter,
+                   "close the window this many seconds after its first frame");
     CLI11_PARSE(cli, argc, argv);
     // A file-size limit must come out as a failed save that is reported and retried, not as
     // the end of the game with the progress unsaved.
@@ -165,7 +170,8 @@ int main(int argc, char** argv) {
         hb::Recorder recorder;
         if (!o.record.empty() && !recorder.open(o.record, engine, o.seed, o.scene))
             std::cerr << "haulbay: cannot write the recording to " << o.record << "\n";
-        if (!hb::runDesktop(engine, o.scene, code, &why, recorder.active() ? &recorder : nullptr)) {
+        if (!hb::runDesktop(engine, o.scene, code, &why, recorder.active() ? &recorder : nullptr,
+                             launch)) {
             std::cout << "haulbay: no window (" << why << "); running headless instead\n";
             code = runHeadless(engine, o);
         }

@@ -10,7 +10,7 @@ namespace hb {
 
 namespace {
 
-constexpr int kAtlasSize = 1024;
+constexpr int kAtlasWidth = 1024;
 
 // Decodes one UTF-8 code point; malformed bytes come back as '?' and advance by one.
 uint32_t nextCodepoint(std::string_view text, size_t& i) {
@@ -45,56 +45,88 @@ const std::string& Font::defaultPath() {
     return path;
 }
 
+namespace {
+
+std::vector<unsigned char> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Range {
+    int first, count;
+};
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {256, 128}};
+
+// Packs the glyphs into a kAtlasWidth x height coverage atlas; empty when they do not fit.
+// The same file and sizes always give the same pixels, so the atlas can be baked again.
+std::vector<uint8_t> bakeAtlas(const std::vector<unsigned char>& file, float pixelHeight,
+                               int height, std::vector<std::vector<stbtt_packedchar>>& chars) {
+    stbtt_fontinfo info;
+    if (file.empty() || stbtt_GetNumberOfFonts(file.data()) <= 0 ||
+        !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0)))
+        return {}; // the file changed on disk since it was first read
+    std::vector<uint8_t> pixels(static_cast<size_t>(kAtlasWidth) * height);
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, pixels.data(), kAtlasWidth, height, 0, 2, nullptr))
+        return {};
+    chars.clear();
+    for (const Range& r : kRanges)
+        chars.emplace_back(static_cast<size_t>(r.count));
+    std::vector<stbtt_pack_range> packRanges;
+    for (size_t k = 0; k < std::size(kRanges); ++k) {
+        stbtt_pack_range pr{};
+        pr.font_size = pixelHeight;
+        pr.first_unicode_codepoint_in_range = kRanges[k].first;
+        pr.num_chars = kRanges[k].count;
+        pr.chardata_for_range = chars[k].data();
+        packRanges.push_back(pr);
+    }
+    const int packed = stbtt_PackFontRanges(&pack, file.data(), 0, packRanges.data(),
+                                            static_cast<int>(packRanges.size()));
+    stbtt_PackEnd(&pack);
+    if (!packed)
+        return {};
+    return pixels;
+}
+
+} // namespace
+
 bool Font::load(const std::string& path, std::string* error, float pixelHeight) {
     auto fail = [&](const std::string& why) {
         if (error)
             *error = path + ": " + why;
         return false;
     };
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::vector<unsigned char> file = readFile(path);
+    if (file.empty())
         return fail("cannot open the font");
-    std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    if (file.empty() || stbtt_GetNumberOfFonts(file.data()) <= 0 ||
+    if (stbtt_GetNumberOfFonts(file.data()) <= 0 ||
         !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0)))
         return fail("not a TrueType font");
 
-    struct Range {
-        int first, count;
-    };
-    const Range ranges[] = {{32, 95}, {160, 96}, {256, 128}};
-    std::vector<uint8_t> pixels(kAtlasSize * kAtlasSize);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr))
-        return fail("cannot start the glyph atlas");
-    std::vector<stbtt_pack_range> packRanges;
+    // The shortest atlas that holds every glyph: at the usual sizes a quarter of a square one.
     std::vector<std::vector<stbtt_packedchar>> chars;
-    for (const Range& r : ranges)
-        chars.emplace_back(static_cast<size_t>(r.count));
-    for (size_t k = 0; k < std::size(ranges); ++k) {
-        stbtt_pack_range pr{};
-        pr.font_size = pixelHeight;
-        pr.first_unicode_codepoint_in_range = ranges[k].first;
-        pr.num_chars = ranges[k].count;
-        pr.chardata_for_range = chars[k].data();
-        packRanges.push_back(pr);
+    std::vector<uint8_t> pixels;
+    int height = kAtlasWidth / 4;
+    for (; height <= kAtlasWidth; height *= 2) {
+        pixels = bakeAtlas(file, pixelHeight, height, chars);
+        if (!pixels.empty())
+            break;
     }
-    int packed = stbtt_PackFontRanges(&pack, file.data(), 0, packRanges.data(),
-                                      static_cast<int>(packRanges.size()));
-    stbtt_PackEnd(&pack);
-    if (!packed)
+    if (pixels.empty())
         return fail("glyphs do not fit the atlas");
 
     glyphs_.clear();
-    for (size_t k = 0; k < std::size(ranges); ++k) {
-        for (int c = 0; c < ranges[k].count; ++c) {
+    const float invW = 1.0f / kAtlasWidth, invH = 1.0f / static_cast<float>(height);
+    for (size_t k = 0; k < std::size(kRanges); ++k) {
+        for (int c = 0; c < kRanges[k].count; ++c) {
             const stbtt_packedchar& p = chars[k][static_cast<size_t>(c)];
-            const float inv = 1.0f / kAtlasSize;
-            glyphs_[static_cast<uint32_t>(ranges[k].first + c)] =
-                Glyph{p.xoff,     p.yoff,     p.xoff2,    p.yoff2,   p.x0 * inv,
-                      p.y0 * inv, p.x1 * inv, p.y1 * inv, p.xadvance};
+            glyphs_[static_cast<uint32_t>(kRanges[k].first + c)] =
+                Glyph{p.xoff,      p.yoff,      p.xoff2,     p.yoff2,   p.x0 * invW,
+                      p.y0 * invH, p.x1 * invW, p.y1 * invH, p.xadvance};
         }
     }
     int ascent = 0, descent = 0, gap = 0;
@@ -104,9 +136,15 @@ bool Font::load(const std::string& path, std::string* error, float pixelHeight) 
     lineHeight_ = static_cast<float>(ascent - descent + gap) * scale;
     pixelHeight_ = pixelHeight;
 
+    // Once uploaded the atlas lives in GL alone; a later context bakes it again from the file.
+    auto remake = [path, pixelHeight, height] {
+        std::vector<std::vector<stbtt_packedchar>> unused;
+        return bakeAtlas(readFile(path), pixelHeight, height, unused);
+    };
     auto atlas = std::make_shared<Texture>();
     // Rows from the packer run top-down; the quads' atlas coordinates follow them.
-    atlas->setPixels(kAtlasSize, kAtlasSize, std::move(pixels), Texture::Format::R8, true, false);
+    atlas->setPixels(kAtlasWidth, height, std::move(pixels), Texture::Format::R8, true, false,
+                     std::move(remake));
     atlas->setName("font:" + path);
     atlas_ = atlas;
     return true;

@@ -1,5 +1,6 @@
 #include "platform/render/post_effects.hpp"
 
+#include "platform/engine/debug_log.hpp"
 #include "platform/render/shader_sources.hpp"
 
 #include <algorithm>
@@ -7,17 +8,49 @@
 namespace hb {
 
 bool PostEffects::init(std::string* error) {
-    using namespace shaders;
-    if (!prefilter_.build("bloom-prefilter", fullscreenVertex, bloomPrefilterFragment, error) ||
-        !blur_.build("blur", fullscreenVertex, blurFragment, error) ||
-        !shaftsMask_.build("shafts-mask", fullscreenVertex, shaftsMaskFragment, error) ||
-        !shaftsBlur_.build("shafts-blur", fullscreenVertex, shaftsBlurFragment, error) ||
-        !composite_.build("composite", fullscreenVertex, compositeFragment, error) ||
-        !copy_.build("copy", fullscreenVertex, copyFragment, error))
-        return false;
+    (void)error; // nothing can fail before an effect first runs
     if (!emptyVao_)
         glGenVertexArrays(1, &emptyVao_);
     return true;
+}
+
+int PostEffects::programsBuilt() const {
+    const int per[] = {2, 2, 1, 1};
+    int n = 0;
+    for (int s = 0; s < 4; ++s)
+        n += built_[s] ? per[s] : 0;
+    return n;
+}
+
+bool PostEffects::ready(Stage stage) {
+    using namespace shaders;
+    const auto s = static_cast<size_t>(stage);
+    if (built_[s] || failed_[s])
+        return built_[s];
+    std::string error;
+    switch (stage) {
+    case Stage::Bloom:
+        built_[s] =
+            prefilter_.build("bloom-prefilter", fullscreenVertex, bloomPrefilterFragment, &error) &&
+            blur_.build("blur", fullscreenVertex, blurFragment, &error);
+        break;
+    case Stage::Shafts:
+        built_[s] =
+            shaftsMask_.build("shafts-mask", fullscreenVertex, shaftsMaskFragment, &error) &&
+            shaftsBlur_.build("shafts-blur", fullscreenVertex, shaftsBlurFragment, &error);
+        break;
+    case Stage::Composite:
+        built_[s] = composite_.build("composite", fullscreenVertex, compositeFragment, &error);
+        break;
+    case Stage::Copy:
+        built_[s] = copy_.build("copy", fullscreenVertex, copyFragment, &error);
+        break;
+    }
+    if (!built_[s]) {
+        failed_[s] = true;
+        logLine("render: a screen effect is left out: " + error);
+    }
+    return built_[s];
 }
 
 void PostEffects::pass(ShaderProgram& program, FrameTarget& target) {
@@ -42,7 +75,18 @@ int PostEffects::apply(const FrameTarget& scene, const CameraEffects& effects, b
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
 
-    const bool bloom = effects.bloom.enabled && effects.bloom.intensity > 0.0f;
+    if (!ready(Stage::Composite)) {
+        // No way to combine the effects: show the frame as it is.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+        glBlitFramebuffer(0, 0, scene.width(), scene.height(), viewport.x, viewport.y,
+                          viewport.x + viewport.z, viewport.y + viewport.w, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glDepthMask(GL_TRUE);
+        return 0;
+    }
+    const bool bloom =
+        effects.bloom.enabled && effects.bloom.intensity > 0.0f && ready(Stage::Bloom);
     if (bloom) {
         bloomA_.ensure(w, h, false);
         bloomB_.ensure(w, h, false);
@@ -64,7 +108,8 @@ int PostEffects::apply(const FrameTarget& scene, const CameraEffects& effects, b
         }
         draws += 5;
     }
-    const bool shafts = effects.shafts.enabled && sunVisible && effects.shafts.intensity > 0.0f;
+    const bool shafts = effects.shafts.enabled && sunVisible && effects.shafts.intensity > 0.0f &&
+                        ready(Stage::Shafts);
     if (shafts) {
         shaftsA_.ensure(w, h, false);
         shaftsB_.ensure(w, h, false);
@@ -112,6 +157,8 @@ int PostEffects::apply(const FrameTarget& scene, const CameraEffects& effects, b
 }
 
 void PostEffects::copy(GLuint texture, GLuint destination, const glm::ivec4& viewport) {
+    if (!ready(Stage::Copy))
+        return;
     glBindVertexArray(emptyVao_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);

@@ -18,14 +18,20 @@ void Texture::adoptGlObject(GLuint id) {
     epoch_ = gl::epoch();
 }
 
+size_t Texture::expectedBytes() const {
+    const size_t channels = format_ == Format::Rgba8 ? 4 : 1;
+    return static_cast<size_t>(width_) * static_cast<size_t>(height_) * channels;
+}
+
 void Texture::setPixels(int width, int height, std::vector<uint8_t> pixels, Format format,
-                        bool mipmaps, bool repeat) {
+                        bool mipmaps, bool repeat, PixelSource remake) {
     const size_t channels = format == Format::Rgba8 ? 4 : 1;
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height * channels)
         return;
     width_ = width;
     height_ = height;
     pending_ = std::move(pixels);
+    remake_ = std::move(remake);
     hasPending_ = true;
     format_ = format;
     mipmaps_ = mipmaps;
@@ -34,11 +40,25 @@ void Texture::setPixels(int width, int height, std::vector<uint8_t> pixels, Form
 
 GLuint Texture::gpuId() {
     if (id_ && epoch_ != gl::epoch()) {
-        id_ = 0; // made on a context that is gone: upload the kept pixels again
-        hasPending_ = !pending_.empty();
+        id_ = 0; // made on a context that is gone: upload the pixels again
+        hasPending_ = !pending_.empty() || remake_;
     }
     if (!hasPending_)
         return id_;
+    if (pending_.empty() && remake_)
+        pending_ = remake_();
+    hasPending_ = false;
+    if (pending_.size() < expectedBytes()) {
+        std::vector<uint8_t>().swap(pending_); // a source that no longer gives what it gave
+        return id_;
+    }
+    upload();
+    if (remake_)
+        std::vector<uint8_t>().swap(pending_); // GL holds the pixels now; nothing reads them
+    return id_;
+}
+
+void Texture::upload() {
     if (!id_) {
         GLuint id = 0;
         glGenTextures(1, &id);
@@ -66,8 +86,6 @@ GLuint Texture::gpuId() {
     if (mipmaps_)
         glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
-    hasPending_ = false;
-    return id_;
 }
 
 } // namespace hb

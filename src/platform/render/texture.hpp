@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <epoxy/gl.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace hb {
 class Texture {
   public:
     enum class Format { Rgba8, R8 };
+    // Makes the pixels again, exactly as first given, for a context made later.
+    using PixelSource = std::function<std::vector<uint8_t>()>;
 
     Texture() = default;
     virtual ~Texture();
@@ -20,13 +23,18 @@ class Texture {
     Texture& operator=(const Texture&) = delete;
 
     // Tightly packed pixels, first row at the bottom; mipmapped and repeating unless told.
+    // Without `remake` the pixels stay in memory for a later context. With it they are freed
+    // once uploaded, and `remake` is asked for them when a new context needs them.
     void setPixels(int width, int height, std::vector<uint8_t> pixels,
-                   Format format = Format::Rgba8, bool mipmaps = true, bool repeat = true);
+                   Format format = Format::Rgba8, bool mipmaps = true, bool repeat = true,
+                   PixelSource remake = {});
     // The GL name, uploading pending pixels first (a context must be current). 0: nothing.
     virtual GLuint gpuId();
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
+    // Bytes of pixels held on the CPU side (0 once uploaded when they can be remade).
+    size_t heldPixelBytes() const { return pending_.capacity(); }
     void setName(std::string name) { name_ = std::move(name); }
 
   protected:
@@ -41,7 +49,11 @@ class Texture {
     std::string name_;
 
   private:
-    std::vector<uint8_t> pending_; // kept after upload, for a later context
+    void upload();
+    size_t expectedBytes() const;
+
+    std::vector<uint8_t> pending_; // kept after upload only when nothing can remake it
+    PixelSource remake_;
     bool hasPending_ = false;
     Format format_ = Format::Rgba8;
     bool mipmaps_ = true;

@@ -13,7 +13,13 @@ std::shared_ptr<Texture> TextureLibrary::get(std::string_view name) {
         return nullptr;
     auto texture = std::make_shared<Texture>();
     texture->setName(std::string(name));
-    texture->setPixels(image->width, image->height, std::move(image->rgba));
+    // Generated pixels are cheap to make again, so GL keeps the only copy.
+    auto remake = [key = std::string(name)] {
+        auto again = generateTexture(key);
+        return again ? std::move(again->rgba) : std::vector<uint8_t>{};
+    };
+    texture->setPixels(image->width, image->height, std::move(image->rgba), Texture::Format::Rgba8,
+                       true, true, std::move(remake));
     textures_.emplace(std::string(name), texture);
     return texture;
 }

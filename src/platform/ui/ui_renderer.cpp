@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include "platform/engine/debug_log.hpp"
@@ -14,6 +15,49 @@
 #include "platform/ui/widgets.hpp"
 
 namespace hb {
+
+namespace {
+
+// ImGui's backend keeps its font atlas as four channels of which three are always white, and
+// the atlas builder keeps the fonts' files and both CPU copies of the atlas for good: about
+// 45 MB of the game's memory for text. Here the backend is handed a one-pixel stand-in, the
+// atlas is put into its texture as one channel read back as white plus coverage, and
+// everything on the CPU side is freed. The atlas is never built again: a new GL context gets a
+// new UiRenderer, which bakes its own.
+bool createSlimFontTexture(ImFontAtlas& atlas) {
+    unsigned char* coverage = nullptr;
+    int width = 0, height = 0;
+    // GL 3.3 takes any height; rounding it up to a power of two would only add empty rows.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
+    if (!coverage)
+        return ImGui_ImplOpenGL3_CreateDeviceObjects();
+    atlas.ClearInputData();
+    static unsigned int white = 0xffffffffu;
+    atlas.TexPixelsRGBA32 = &white; // read, never freed, by the backend's upload
+    atlas.TexWidth = atlas.TexHeight = 1;
+    const bool created = ImGui_ImplOpenGL3_CreateDeviceObjects();
+    atlas.TexPixelsRGBA32 = nullptr;
+    atlas.TexWidth = width;
+    atlas.TexHeight = height;
+    if (created) {
+        GLint previous = 0, alignment = 4;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(atlas.TexID)));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     coverage);
+        const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    }
+    atlas.ClearTexData();
+    return created;
+}
+
+} // namespace
 
 UiRenderer::UiRenderer(Engine& engine) : engine_(engine), console_(engine.console()) {}
 
@@ -39,7 +83,10 @@ bool UiRenderer::init(std::string* error) {
     fonts_->load(*io.Fonts, &warning);
     if (!warning.empty())
         logLine("ui: " + warning + "text uses the built-in font");
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    const bool backend = ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!backend || !createSlimFontTexture(*io.Fonts)) {
+        if (backend)
+            ImGui_ImplOpenGL3_Shutdown();
         ImGui::DestroyContext(context_);
         context_ = nullptr;
         fonts_.reset();

@@ -214,13 +214,14 @@ def level8():
     bz = dock_z + 5.5 + 0.35
     lv.add(lv.bay(0, bz, 0, "medium"))
     lv.prop("dock", 0, dock_z, 0)
-    # 6 m between the walls: 1.75 m either side of the truck. At 5.2 m the offset entry
-    # clipped the mouth's corners and every graze along a wall counted as a new hit.
+    # 6 m between the walls, 1.75 m either side of the truck, and a mouth that opens out:
+    # at 5.2 m with square corners the truck's tail caught a corner on the way in from
+    # the offset start, and every graze along a wall three seconds on counted again.
     hw = 3.0
     for x in (-hw, hw):
         lv.wall(x, dock_z, x, -22)
-    lv.wall(-hw, -22, -7, -22)
-    lv.wall(hw, -22, 7, -22)
+    lv.wall(-hw, -22, -7, -17)
+    lv.wall(hw, -22, 7, -17)
     lv.prop("warehouse", -13, -38, 90, scale=[1.2, 1, 0.8])
     lv.prop("warehouse", 13, -38, -90, scale=[1.2, 1, 0.8])
     lv.barriers(-12, 14, 14, 14)

@@ -106,8 +106,10 @@ def level3():
 
 def level4():
     lv = Level(4, "AGAINST THE CLOCK", "Round the corner and park before time runs out.")
-    # The replay parks it 17 s in: twice that, rounded up to the next half minute.
-    lv.set_judge(350, minutes=0, seconds=60)
+    # The replay parks it 17 s in, but played by hand the long coast after the launch
+    # carries a first-time driver past the corner and the medium bay takes a shunt or two:
+    # a minute was not enough.
+    lv.set_judge(350, minutes=1, seconds=30)
     lv.spawn(0, 0, 0)
     lv.asphalt(-8, -10, 36, 52)
     bx, bz = 26.0, 42.0
@@ -169,7 +171,9 @@ def level6():
 
 def level7():
     lv = Level(7, "WHICH BAY?", "The bay shows up in one of three spaces. Be quick.")
-    lv.set_judge(650, minutes=0, seconds=60)  # the replay: 15 s
+    # The replay takes 15 s; by hand the side places take a late correction between the
+    # parked cars, which a minute did not leave room for.
+    lv.set_judge(650, minutes=1, seconds=30)
     lv.spawn(0, 0, 0)
     lv.asphalt(-20, -10, 20, 50)
     # The engine's random source picks the place; with the replay's seed it is the second.
@@ -201,18 +205,23 @@ def level7():
 
 def level8():
     lv = Level(8, "LOADING DOCK", "Back all the way down the alley to the dock.")
-    # The replay takes 21 s; a person backing 46 m between walls needs far more.
-    lv.set_judge(800, minutes=1, seconds=30)
+    # The replay takes 21 s; a person backing 46 m between walls, after an offset entry,
+    # needs far more.
+    lv.set_judge(800, minutes=2, seconds=0)
     lv.spawn(5, 0, 0)
     lv.asphalt(-14, -58, 16, 16)
     dock_z = -54.0
     bz = dock_z + 5.5 + 0.35
     lv.add(lv.bay(0, bz, 0, "medium"))
     lv.prop("dock", 0, dock_z, 0)
-    for x in (-2.6, 2.6):
+    # 6 m between the walls, 1.75 m either side of the truck, and a mouth that opens out:
+    # at 5.2 m with square corners the truck's tail caught a corner on the way in from
+    # the offset start, and every graze along a wall three seconds on counted again.
+    hw = 3.0
+    for x in (-hw, hw):
         lv.wall(x, dock_z, x, -22)
-    lv.wall(-2.6, -22, -7, -22)
-    lv.wall(2.6, -22, 7, -22)
+    lv.wall(-hw, -22, -7, -17)
+    lv.wall(hw, -22, 7, -17)
     lv.prop("warehouse", -13, -38, 90, scale=[1.2, 1, 0.8])
     lv.prop("warehouse", 13, -38, -90, scale=[1.2, 1, 0.8])
     lv.barriers(-12, 14, 14, 14)

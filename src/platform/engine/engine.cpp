@@ -77,6 +77,19 @@ const std::string& Engine::activeSceneName() const {
     return scene_ ? scene_->name() : none;
 }
 
+void Engine::holdTime(const void* holder) {
+    if (!timeHeldBy(holder))
+        timeHolds_.push_back(holder);
+}
+
+void Engine::releaseTime(const void* holder) {
+    std::erase(timeHolds_, holder);
+}
+
+bool Engine::timeHeldBy(const void* holder) const {
+    return std::find(timeHolds_.begin(), timeHolds_.end(), holder) != timeHolds_.end();
+}
+
 void Engine::queueStart(Component* c) {
     if (c->startQueued_) return;
     c->startQueued_ = true;
@@ -98,9 +111,10 @@ void Engine::runFrame(double dt) {
     };
     std::optional<InFrame> inFrame(std::in_place, inFrame_);
     ++frame_;
-    deltaTime_ = static_cast<float>(dt * timeScale_);
+    const float scale = timeScale();
+    deltaTime_ = static_cast<float>(dt * scale);
     unscaledDeltaTime_ = static_cast<float>(dt);
-    time_ += dt * timeScale_; // summed in double so that long runs keep exact time
+    time_ += dt * scale; // summed in double so that long runs keep exact time
 
     startPending();
     forEachSystem([](System& s) { s.beginFrame(); });

@@ -43,8 +43,14 @@ class Engine {
     // This frame's time before the time scale: what runs while the game is paused uses it.
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     uint64_t frameCount() const { return frame_; }
-    float timeScale() const { return timeScale_; }
+    // Game time runs at the set scale, and stops while anything holds it (the pause menu, an
+    // advert on screen). Each holder lets go of its own hold only, so holds taken in one order
+    // may end in any other without leaving the game frozen or running under a menu.
+    float timeScale() const { return timeHolds_.empty() ? timeScale_ : 0.0f; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    void holdTime(const void* holder);
+    void releaseTime(const void* holder);
+    bool timeHeldBy(const void* holder) const;
 
     Random& random() { return random_; }
     DebugLog& log() { return log_; }
@@ -106,6 +112,7 @@ class Engine {
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
+    std::vector<const void*> timeHolds_;
     double accumulator_ = 0.0;
     bool inFixedStep_ = false;
     uint64_t frame_ = 0;

@@ -40,8 +40,7 @@ void PauseMenu::pause() {
     if (paused)
         return;
     paused = true;
-    scaleBefore_ = engine().timeScale();
-    engine().setTimeScale(0.0f);
+    engine().holdTime(this);
     if (panel)
         panel->setActive(true);
     if (pauseButton)
@@ -52,7 +51,7 @@ void PauseMenu::resume() {
     if (!paused)
         return;
     paused = false;
-    engine().setTimeScale(scaleBefore_);
+    engine().releaseTime(this);
     if (panel)
         panel->setActive(false);
     if (pauseButton)
@@ -83,7 +82,7 @@ void PauseMenu::onDestroy() {
     if (paused) {
         paused = false;
         if (auto* e = Engine::current())
-            e->setTimeScale(scaleBefore_);
+            e->releaseTime(this);
     }
 }
 

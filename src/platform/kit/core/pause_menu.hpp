@@ -40,7 +40,6 @@ class PauseMenu : public Component {
 
   private:
     void leave(const std::string& scene);
-    float scaleBefore_ = 1.0f;
 };
 
 } // namespace hb

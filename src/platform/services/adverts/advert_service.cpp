@@ -161,8 +161,7 @@ bool AdvertService::show(AdvertId id, ListenerId requester) {
     showElapsed_ = 0.0f;
     rewardEarned_ = false;
     creative_ = shows_++;
-    savedTimeScale_ = engine().timeScale();
-    engine().setTimeScale(0.0f);
+    engine().holdTime(this);
     openOverlay();
     return true;
 }
@@ -248,7 +247,7 @@ void AdvertService::endShow(bool withEvent) {
     showRequester_ = 0;
     if (Advert* a = find(id))
         a->state = AdvertState::Idle; // a shown advert is used up
-    engine().setTimeScale(savedTimeScale_);
+    engine().releaseTime(this);
     dropOverlay();
     if (withEvent)
         post(AdvertEventType::Closed, id, requester);
@@ -326,7 +325,7 @@ void AdvertService::sceneUnloading() {
         showRequester_ = 0;
         if (Advert* a = find(id))
             a->state = AdvertState::Idle;
-        engine().setTimeScale(savedTimeScale_);
+        engine().releaseTime(this);
     }
     for (auto& [id, a] : adverts_)
         a.strip.reset();

@@ -157,7 +157,6 @@ class AdvertService : public System {
     ListenerId showRequester_ = 0;
     float showElapsed_ = 0.0f;
     bool rewardEarned_ = false;
-    float savedTimeScale_ = 1.0f;
     int creative_ = 0;
     int shows_ = 0;
     Ref<GameObject> overlay_;

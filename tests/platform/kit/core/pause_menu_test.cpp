@@ -1,6 +1,7 @@
 #include "platform/kit/core/pause_menu.hpp"
 
 #include "kit_fixture.hpp"
+#include "platform/services/adverts/advert_service.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace hb::test {
@@ -64,6 +65,43 @@ TEST_F(PauseMenuTest, QuitToMenuLoadsTheMenuSceneRunning) {
     frames(1);
     EXPECT_EQ(engine.activeSceneName(), "level_target");
     EXPECT_EQ(engine.timeScale(), 1.0f);
+}
+
+// An advert on screen stops time too. Whichever of the two ends first, time runs again only
+// once both have ended, and never stays stopped after both.
+TEST_F(PauseMenuTest, TimeStoppedByAnAdvertAndByThePauseMenuRunsAgainInEitherOrder) {
+    registerAdvertTypes(TypeRegistry::instance());
+    AdvertService& ads = engine.service<AdvertService>();
+    AdvertSettings quick;
+    quick.loadDelay = 0.0f;
+    quick.fillRate = 1.0f;
+    ads.useSettings(quick);
+    ads.initialize("test");
+    const AdvertId video = ads.rewardedVideo();
+    auto showVideo = [&] {
+        ads.load(video, {});
+        frames(2);
+        ASSERT_TRUE(ads.show(video));
+    };
+
+    showVideo();
+    menu().pause(); // Escape while the video plays
+    ASSERT_TRUE(ads.closeShowing());
+    frames(1);
+    EXPECT_EQ(engine.timeScale(), 0.0f) << "still paused";
+    menu().resume();
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+
+    menu().pause();
+    showVideo();
+    menu().resume();
+    EXPECT_EQ(engine.timeScale(), 0.0f) << "the video still plays";
+    ASSERT_TRUE(ads.closeShowing());
+    frames(1);
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+    const double t = engine.time();
+    frames(3);
+    EXPECT_GT(engine.time(), t);
 }
 
 } // namespace

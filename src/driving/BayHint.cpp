@@ -51,12 +51,15 @@ void BayHint::update() {
         return;
     const bool facesBayFront =
         glm::dot(v->transform().forward(), bay->transform().forward()) > 0.0f;
-    // Toward the end whose corners it does not cover yet.
+    // Toward the end none of whose corners it covers yet. One corner of an end covered and
+    // the other not means the rig stands aside or askew: moving along the bay will not help.
     const char* forward = "DRIVE FORWARD A LITTLE";
     const char* reverse = "REVERSE A LITTLE";
-    if (back && !front)
+    const bool backUntouched = !judge->t2 && !judge->t3;
+    const bool frontUntouched = !judge->t0 && !judge->t1;
+    if (back && frontUntouched)
         show(facesBayFront ? forward : reverse);
-    else if (front && !back)
+    else if (front && backUntouched)
         show(facesBayFront ? reverse : forward);
     else
         show("STRAIGHTEN UP BETWEEN THE LINES");

@@ -3,6 +3,8 @@
 #include "platform/engine/scene.hpp"
 
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace hb {
@@ -26,14 +28,21 @@ template <class T> class SceneLookup {
     }
 
   private:
+    // Objects that come and go (skid marks, debris) change the order often, so the walk
+    // asks each class once whether it is a T rather than casting every component.
     void collect(Scene& scene) {
         found_.clear();
-        for (Component* c : scene.componentsInOrder())
-            if (auto* t = dynamic_cast<T*>(c))
-                found_.push_back(Ref<T>(t));
+        for (Component* c : scene.componentsInOrder()) {
+            auto [known, added] = isT_.try_emplace(&typeid(*c), false);
+            if (added)
+                known->second = dynamic_cast<T*>(c) != nullptr;
+            if (known->second)
+                found_.push_back(Ref<T>(dynamic_cast<T*>(c)));
+        }
     }
 
     std::vector<Ref<T>> found_;
+    std::unordered_map<const std::type_info*, bool> isT_;
     uint64_t stamp_ = 0; // order stamps start at 1
 };
 

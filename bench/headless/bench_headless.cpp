@@ -1,10 +1,13 @@
 // How many times faster than real time the game runs headless: 60 s of game time in each
-// yard of the levels scene with a scripted drive, against the same world's physics alone
-// (3,000 Bullet steps of the loaded yard: no contact tracking, no frame loop, no game code). Then yard 1 with
-// 800 extra cones resting off the truck's path against the bare yard.
+// level of the levels scene with a scripted drive, against the same world's physics alone
+// (3,000 Bullet steps of the loaded level: no contact tracking, no frame loop, no game
+// code). Then yard 0 with 800 extra cones resting off the truck's path against the bare yard.
 //
-//   bench_headless [YARD...]   (1-based; all nine when none is given)
+//   bench_headless [LEVEL...]  (TruckLevelID, 0-based; every level when none is given)
 //   bench_headless cones       (the idle objects part alone)
+//
+// The frame/physics column is the steadier figure on a shared machine: both sides of it
+// are measured in the same run, so load that slows one slows the other.
 #include "app/register_all.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
@@ -42,7 +45,14 @@ bool run(hb::Engine& engine, const std::string& text) {
     return false;
 }
 
-// An engine in yard `level` (0-based), the truck standing at its spawn.
+constexpr int levelCount = 19;
+
+// Levels 9 to 12 are road drives between yards; the rest are yards.
+const char* levelKind(int level) {
+    return level >= 9 && level <= 12 ? "road" : "yard";
+}
+
+// An engine in level `level` (0-based), the truck standing at its spawn.
 std::unique_ptr<hb::Engine> yard(int level) {
     hb::PrefsStore::Install(nullptr);
     auto engine = std::make_unique<hb::Engine>();
@@ -102,8 +112,6 @@ int awakeBodies(hb::Engine& engine) {
 }
 
 // The scripted drive: 60 s of game time, in six legs of ten seconds.
-int awakeBodies(hb::Engine& engine);
-
 double headlessSeconds(hb::Engine& engine, int* mostAwake = nullptr) {
     static const char* legs[] = {"drive 1 0 0",      "drive 0.6 0.4 0", "drive 0.6 -0.4 0",
                                  "drive -0.8 0.2 0", "drive 0 0 1",     "drive 0.8 -0.1 0"};
@@ -134,33 +142,48 @@ double physicsAloneSeconds(hb::Engine& engine) {
 
 int main(int argc, char** argv) {
     hb::registerAllTypes();
-    std::vector<int> yards;
+    std::vector<int> levels;
     const bool conesOnly = argc > 1 && std::string(argv[1]) == "cones";
     for (int i = 1; i < argc && !conesOnly; ++i)
-        yards.push_back(std::atoi(argv[i]) - 1);
-    if (yards.empty() && !conesOnly)
-        for (int i = 0; i < 9; ++i)
-            yards.push_back(i);
+        levels.push_back(std::atoi(argv[i]));
+    if (levels.empty() && !conesOnly)
+        for (int i = 0; i < levelCount; ++i)
+            levels.push_back(i);
 
-    std::printf("%-6s %12s %14s %12s %10s\n", "yard", "headless", "physics alone", "frame/phys",
-                "drawables");
-    for (int y : yards) {
-        auto a = yard(y);
-        auto b = yard(y);
-        if (!a || !b)
-            return 1;
-        const double game = headlessSeconds(*a);
-        const double physics = physicsAloneSeconds(*b);
+    std::printf("%-6s %-5s %12s %14s %12s %10s\n", "level", "kind", "headless", "physics alone",
+                "frame/phys", "drawables");
+    double slowest = 1e300;
+    for (int level : levels) {
+        // One engine at a time: game code acts on the current engine, the one made last.
+        double game = 0.0, physics = 0.0;
+        int drawables = 0;
+        {
+            auto a = yard(level);
+            if (!a)
+                return 1;
+            game = headlessSeconds(*a);
+            drawables = a->service<hb::RenderSystem>().lastFrameWork().drawablesVisited;
+        }
+        {
+            auto b = yard(level);
+            if (!b)
+                return 1;
+            physics = physicsAloneSeconds(*b);
+        }
         if (game <= 0.0)
             return 1;
-        const int drawables = a->service<hb::RenderSystem>().lastFrameWork().drawablesVisited;
-        std::printf("%-6d %11.0fx %13.0fx %11.2fx %10d\n", y + 1, 60.0 / game, 60.0 / physics,
-                    game / physics, drawables);
+        std::printf("%-6d %-5s %11.0fx %13.0fx %11.2fx %10d\n", level, levelKind(level),
+                    60.0 / game, 60.0 / physics, game / physics, drawables);
         std::fflush(stdout);
+        slowest = std::min(slowest, 60.0 / game);
     }
+    if (!levels.empty())
+        std::printf("slowest: %.0fx real time\n", slowest);
+    if (argc > 1 && !conesOnly)
+        return 0;
 
     // One engine at a time: game code acts on the current engine, the one made last.
-    std::printf("\nidle objects, yard 1, headless:\n");
+    std::printf("\nidle objects, yard 0, headless:\n");
     double b = 0.0, pb = 0.0, c = 0.0, pc = 0.0;
     int awakeBare = 0, awakeConed = 0, awakeDuring = 0;
     {

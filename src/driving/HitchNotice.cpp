@@ -51,10 +51,10 @@ void HitchNotice::update() {
         return;
 
     // Said once per try: driving off and coming back is the next try.
-    // Looked for again at most twice a second while there is none: a scan of the scene is
-    // dear, and the notice may come that much later.
+    // Looked for again at most twice a second while there is none, so the notice may come
+    // that much later.
     if (!trailer_ && now >= nextTrailerLook_) {
-        trailer_ = Ref<Trailer>(gameObject().scene().findObjectOfType<Trailer>());
+        trailer_ = Ref<Trailer>(trailers_.find(gameObject().scene()));
         nextTrailerLook_ = now + 0.5;
     }
     const Trailer* t = trailer_.get();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/scene_lookup.hpp"
 
 namespace hb {
 
@@ -28,6 +29,7 @@ class HitchNotice : public Component {
     void say(const std::string& message);
     Ref<Trailer> hitched_;
     Ref<Trailer> trailer_;
+    SceneLookup<Trailer> trailers_;
     double nextTrailerLook_ = 0.0;
     std::string message_;
     double shownAt_ = -1.0;

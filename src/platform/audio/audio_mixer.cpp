@@ -109,8 +109,8 @@ void AudioMixer::advance(double seconds) {
             break;
         }
         size_t frames = std::min(chunk, static_cast<size_t>(pendingFrames_));
-        scratch_.resize(frames * static_cast<size_t>(channels_));
-        renderLocked(scratch_);
+        // No device plays this sound, so only the voices' positions need to move on.
+        skipMix(frames, channels_, sampleRate_, voices_);
         pendingFrames_ -= static_cast<double>(frames);
     }
 }

@@ -17,8 +17,8 @@ namespace hb {
 // callback, so every call below sees and leaves a consistent set of voices.
 //
 // Without a device (headless runs, machines without sound) the mixer is silent but
-// otherwise the same: advance() renders into a scratch buffer as game time passes, so
-// clips end, loops wrap and isPlaying() answers exactly as with a device.
+// otherwise the same: advance() moves every voice on as game time passes, exactly as
+// rendering would, so clips end, loops wrap and isPlaying() answers as with a device.
 class AudioMixer {
   public:
     AudioMixer();
@@ -55,8 +55,8 @@ class AudioMixer {
     void setListenerVolume(float volume);
     float listenerVolume() const;
 
-    // Headless: renders `seconds` of sound into a scratch buffer. Does nothing while a
-    // device plays (the device keeps its own time).
+    // Headless: moves the voices on by `seconds`, as rendering that much sound would, but
+    // without mixing it. Does nothing while a device plays (the device keeps its own time).
     void advance(double seconds);
     // Renders the next frames into `out` (interleaved, channels() per frame).
     void render(std::span<float> out);
@@ -81,7 +81,6 @@ class AudioMixer {
     SourceId nextSource_ = 1;
     std::unordered_map<SourceId, Source> sources_;
     std::vector<Voice> voices_;
-    std::vector<float> scratch_;
     double pendingFrames_ = 0.0;
 };
 

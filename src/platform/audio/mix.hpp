@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/audio/voice.hpp"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -14,5 +15,10 @@ namespace hb {
 // played their last frame. Mono clips feed every output channel.
 void renderMix(std::span<float> out, int channels, int sampleRate, std::vector<Voice>& voices,
                float master);
+
+// What renderMix does to the voices over `frames` output frames, without the sound:
+// every position ends bit for bit where mixing would leave it, and the same voices are
+// removed. For when nothing listens to the mix.
+void skipMix(size_t frames, int channels, int sampleRate, std::vector<Voice>& voices);
 
 } // namespace hb

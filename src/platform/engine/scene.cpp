@@ -1,6 +1,7 @@
 #include "platform/engine/scene.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/engine/assert.hpp"
 
@@ -61,7 +62,10 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
     orderDirty_ = false;
-    ++orderStamp_;
+    // One clock for every scene: a stamp kept from an earlier scene never matches a later
+    // one, even one built at the same address.
+    static std::atomic<uint64_t> clock{0};
+    orderStamp_ = ++clock;
     return order_;
 }
 

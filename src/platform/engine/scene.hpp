@@ -29,7 +29,8 @@ class Scene {
     const std::vector<GameObject*>& objectsInOrder();
     const std::vector<Component*>& componentsInOrder();
     // Moves on each time the scene order is rebuilt (objects or components added, removed
-    // or moved), so that lists kept in scene order know when to sort again.
+    // or moved), so that lists kept in scene order know when to sort again. Unique across
+    // scenes: no two rebuilds of any scenes share a stamp.
     uint64_t orderStamp() {
         objectsInOrder();
         return orderStamp_;

@@ -127,6 +127,15 @@ glm::mat4 Transform::localToWorld() const {
     return m;
 }
 
+// Points placed in an object's space one by one would each invert the same matrix.
+glm::mat4 Transform::worldToLocal() const {
+    if (cached(kWorldInverse)) return worldInverse_;
+    const glm::mat4 inverse = glm::inverse(localToWorld());
+    worldInverse_ = inverse;
+    markCached(kWorldInverse);
+    return inverse;
+}
+
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
     if (cached(kWorldPosition)) return worldPosition_;

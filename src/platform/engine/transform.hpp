@@ -79,7 +79,7 @@ class Transform {
 
     glm::mat4 localMatrix() const;
     glm::mat4 localToWorld() const;
-    glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+    glm::mat4 worldToLocal() const;
     glm::vec3 transformPoint(const glm::vec3& p) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 transformDirection(const glm::vec3& d) const { return rotation() * d; }
@@ -115,10 +115,17 @@ class Transform {
 
     // World values as the parent chain gives them, each worked out on first use with the
     // same arithmetic as without a cache, so that cached and fresh values agree bit for bit.
-    enum : uint8_t { kWorldMatrix = 1, kWorldPosition = 2, kWorldRotation = 4, kWorldScale = 8 };
+    enum : uint8_t {
+        kWorldMatrix = 1,
+        kWorldPosition = 2,
+        kWorldRotation = 4,
+        kWorldScale = 8,
+        kWorldInverse = 16
+    };
     mutable uint64_t cacheStamp_ = 0;
     mutable uint8_t cachedParts_ = 0;
     mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::mat4 worldInverse_{1.0f};
     mutable glm::vec3 worldPosition_{0.0f};
     mutable glm::quat worldRotation_{1, 0, 0, 0};
     mutable glm::vec3 worldScale_{1.0f};

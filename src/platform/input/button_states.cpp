@@ -3,19 +3,27 @@
 namespace hb {
 
 void ButtonStates::beginFrame() {
-    for (auto& b : bits_)
-        b &= heldBit;
+    for (int code : edges_)
+        bits_[code] &= heldBit;
+    edges_.clear();
+}
+
+void ButtonStates::markEdge(int code) {
+    if (!(bits_[code] & (downBit | upBit)))
+        edges_.push_back(code);
 }
 
 void ButtonStates::press(int code) {
     if (!valid(code) || (bits_[code] & heldBit))
         return;
+    markEdge(code);
     bits_[code] |= heldBit | downBit;
 }
 
 void ButtonStates::release(int code) {
     if (!valid(code) || !(bits_[code] & heldBit))
         return;
+    markEdge(code);
     bits_[code] = static_cast<std::uint8_t>((bits_[code] & ~heldBit) | upBit);
 }
 

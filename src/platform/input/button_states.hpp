@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace hb {
 
@@ -27,7 +28,10 @@ class ButtonStates {
   private:
     static constexpr std::uint8_t heldBit = 1, downBit = 2, upBit = 4;
     static bool valid(int code) { return code >= 0 && code < button::count; }
+    void markEdge(int code);
     std::array<std::uint8_t, button::count> bits_{};
+    // The codes whose down or up bit is set: a frame touches a few buttons, not all of them.
+    std::vector<int> edges_;
 };
 
 } // namespace hb

@@ -214,6 +214,17 @@ void Input::defineAxis(AxisDef def) {
     axes_.push_back(AxisState{std::move(def)});
 }
 
+int Input::codeOf(std::string_view name) const {
+    const auto address = reinterpret_cast<std::uintptr_t>(name.data());
+    KnownName& slot = knownNames_[((address >> 3) ^ name.size()) % knownNameSlots];
+    if (slot.filled && slot.text == name)
+        return slot.code;
+    slot.filled = true;
+    slot.text.assign(name);
+    slot.code = buttonFromName(name);
+    return slot.code;
+}
+
 bool Input::setKey(std::string_view name, bool down) {
     int code = buttonFromName(name);
     if (code < 0)

@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -67,9 +68,11 @@ class Input {
     glm::ivec2 screenSize() const { return screen_; }
 
     // Keys and buttons by name (see buttonFromName); unknown names read false.
-    bool getKey(std::string_view name) const { return buttons_.held(buttonFromName(name)); }
-    bool getKeyDown(std::string_view name) const { return buttons_.down(buttonFromName(name)); }
-    bool getKeyUp(std::string_view name) const { return buttons_.up(buttonFromName(name)); }
+    bool getKey(std::string_view name) const { return buttons_.held(codeOf(name)); }
+    bool getKeyDown(std::string_view name) const { return buttons_.down(codeOf(name)); }
+    bool getKeyUp(std::string_view name) const { return buttons_.up(codeOf(name)); }
+    // buttonFromName, answered from memory for a name asked before.
+    int codeOf(std::string_view name) const;
     const ButtonStates& buttons() const { return buttons_; }
     bool anyKey() const { return buttons_.anyHeld(); }
     bool anyKeyDown() const { return buttons_.anyDown(); }
@@ -136,6 +139,17 @@ class Input {
     void followWindow(Uint32 windowId);
     glm::vec2 fromWindow(float x, float y) const;
     int fingerSlot(std::int64_t sdlFinger, bool allocate);
+
+    // Components ask for the same few names every frame, mostly from the same strings.
+    // The address of the text picks the slot; only the text itself makes a hit, so a
+    // string reused for another name, or a key rebound in place, is looked up afresh.
+    struct KnownName {
+        bool filled = false;
+        std::string text;
+        int code = -1;
+    };
+    static constexpr size_t knownNameSlots = 64;
+    mutable std::array<KnownName, knownNameSlots> knownNames_;
 
     std::vector<InputEvent> queue_;
     ButtonStates buttons_;

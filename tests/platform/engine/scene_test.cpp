@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/scene_loader.hpp"
+#include "platform/engine/scene_lookup.hpp"
 
 namespace hb::test {
 namespace {
@@ -26,6 +27,64 @@ TEST_F(Scenes, LookupsSeeShownObjectsInSceneOrder) {
     EXPECT_EQ(s.findObjectOfType<Probe>()->label, "last");
     EXPECT_EQ(s.findObjectsOfType<Probe>().size(), 1u);
     EXPECT_NE(s.findByPath("/Yard/Second"), nullptr) << "explicit paths reach hidden objects";
+}
+
+// The remembered lookup must give the scan's answer after every kind of change, including
+// a destroyed one replaced by a new one and a reloaded scene that may reuse the old memory.
+TEST_F(Scenes, ARememberedLookupAnswersAsTheScanThroughEveryChange) {
+    load("lookups");
+    SceneLookup<Probe> lookup;
+    auto answer = [&]() -> std::string {
+        Scene& s = *engine.scene();
+        Probe* scanned = s.findObjectOfType<Probe>();
+        EXPECT_EQ(lookup.find(s), scanned);
+        return scanned ? scanned->label : "none";
+    };
+    auto addProbe = [&](GameObject* g, const char* label) {
+        g->addComponent<Probe>()->label = label;
+    };
+    EXPECT_EQ(answer(), "first");
+    path("/Yard")->setActive(false);
+    EXPECT_EQ(answer(), "last");
+    path("/Yard")->setActive(true);
+    EXPECT_EQ(answer(), "first");
+
+    path("/Yard/First")->destroy();
+    EXPECT_EQ(answer(), "second") << "gone at once, before its memory is freed";
+    frames(1);
+    EXPECT_EQ(answer(), "second");
+
+    // Destroyed and replaced on the same object.
+    GameObject* second = path("/Yard/Second");
+    second->getComponent<Probe>()->destroy();
+    addProbe(second, "replacement");
+    EXPECT_EQ(answer(), "replacement");
+    frames(1);
+    EXPECT_EQ(answer(), "replacement");
+
+    // A second one on a hidden object in front, shown later: its object's first one wins
+    // until that one goes.
+    addProbe(path("/Hidden"), "late");
+    EXPECT_EQ(answer(), "replacement");
+    path("/Hidden")->setActive(true);
+    EXPECT_EQ(answer(), "hidden");
+    path("/Hidden")->getComponent<Probe>()->destroy();
+    EXPECT_EQ(answer(), "late");
+    path("/Hidden")->setActive(false);
+
+    // Moved: Last under the hidden object, then a new object at the front.
+    path("/Yard")->setActive(false);
+    path("/Last")->transform().setParent(&path("/Hidden")->transform(), true);
+    EXPECT_EQ(answer(), "none");
+    GameObject* fresh = engine.scene()->createObject("Fresh");
+    addProbe(fresh, "fresh");
+    EXPECT_EQ(answer(), "fresh");
+
+    // A new scene, perhaps where the old one lived.
+    for (int i = 0; i < 3; ++i) {
+        load("lookups");
+        EXPECT_EQ(answer(), "first") << "reload " << i;
+    }
 }
 
 TEST_F(Scenes, ReferencesBindingsAndMessages) {

@@ -52,6 +52,7 @@ template <class T> bool sameBits(const T& a, const T& b) { return std::memcmp(&a
 void expectCurrent(const Transform& t, const char* where) {
     const Fresh f = fresh(t);
     EXPECT_TRUE(sameBits(t.localToWorld(), f.matrix)) << where;
+    EXPECT_TRUE(sameBits(t.worldToLocal(), glm::inverse(f.matrix))) << where;
     EXPECT_TRUE(sameBits(t.position(), f.position)) << where;
     EXPECT_TRUE(sameBits(t.rotation(), f.rotation)) << where;
     EXPECT_TRUE(sameBits(t.lossyScale(), f.scale)) << where;

@@ -119,5 +119,49 @@ TEST(InputKeys, MouseButtonsAreButtonsToo) {
     EXPECT_FALSE(in.getMouseButton(0));
 }
 
+// Names are remembered by where their text lives; a binding rewritten in place, a buffer
+// reused for other names and more names than the memory holds must all still read the
+// key they name now.
+TEST(InputKeys, ARebindingReadsTheNewKeyEvenFromTheSameString) {
+    Input in;
+    in.setKey("W", true);
+    in.beginFrame(dt);
+    std::string binding = "W";
+    EXPECT_TRUE(in.getKeyDown(binding));
+    binding = "Q"; // the same short-string buffer, another key
+    EXPECT_FALSE(in.getKey(binding));
+    in.setKey("Q", true);
+    in.beginFrame(dt);
+    EXPECT_TRUE(in.getKeyDown(binding));
+    binding = "NoSuchKey";
+    EXPECT_FALSE(in.getKey(binding));
+    binding = "w"; // forgiving case, as the uncached lookup
+    EXPECT_TRUE(in.getKey(binding));
+    EXPECT_FALSE(in.getKeyDown(binding));
+
+    // Every letter and digit through one buffer and through fresh strings, more names than
+    // are remembered, twice round: each answers for its own key.
+    const std::string keys = "ABCDEFGHIJKLMNOPRSTUVXYZ0123456789";
+    in.setKey("W", false);
+    in.setKey("K", true);
+    in.setKey("7", true);
+    in.beginFrame(dt);
+    std::string reused;
+    for (int round = 0; round < 2; ++round) {
+        for (char k : keys) {
+            const bool held = k == 'K' || k == '7';
+            reused.assign(1, k);
+            EXPECT_EQ(in.getKey(reused), held) << k;
+            EXPECT_EQ(in.getKeyDown(std::string(1, k) + " "), held) << k;
+            if (k >= '0' && k <= '9') {
+                EXPECT_EQ(in.getKey(std::string("Alpha") + k), held) << k;
+            }
+        }
+        EXPECT_TRUE(in.getKeyUp("W"));
+        EXPECT_TRUE(in.getKeyUp(binding)) << "lower-case w, released";
+        EXPECT_TRUE(in.getKey("Q"));
+    }
+}
+
 } // namespace
 } // namespace hb

@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/engine/ref.hpp"
+#include "platform/engine/scene.hpp"
+
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace hb {
+
+// Scene::findObjectOfType<T>() for a caller that asks every frame. The answer is the same
+// (the first T in scene order whose object is shown), but the scene is walked only after
+// its order changed: an object or component added, destroyed or moved. Showing or hiding
+// changes no order, so that is tested at each call, over the few T the scene holds.
+template <class T> class SceneLookup {
+  public:
+    T* find(Scene& scene) {
+        const uint64_t stamp = scene.orderStamp();
+        if (stamp != stamp_) {
+            collect(scene);
+            stamp_ = stamp;
+        }
+        for (const Ref<T>& r : found_)
+            if (T* t = r.get(); t && t->gameObject().activeInHierarchy())
+                return t;
+        return nullptr;
+    }
+
+  private:
+    // Objects that come and go (skid marks, debris) change the order often, so the walk
+    // asks each class once whether it is a T rather than casting every component.
+    void collect(Scene& scene) {
+        found_.clear();
+        for (Component* c : scene.componentsInOrder()) {
+            auto [known, added] = isT_.try_emplace(&typeid(*c), false);
+            if (added)
+                known->second = dynamic_cast<T*>(c) != nullptr;
+            if (known->second)
+                found_.push_back(Ref<T>(dynamic_cast<T*>(c)));
+        }
+    }
+
+    std::vector<Ref<T>> found_;
+    std::unordered_map<const std::type_info*, bool> isT_;
+    uint64_t stamp_ = 0; // order stamps start at 1
+};
+
+} // namespace hb

@@ -24,6 +24,7 @@ struct PixelImage;
 
 struct RenderStats {
     int drawCalls = 0; // every glDraw* of the frame, shadows and effects included
+    int sceneDrawCalls = 0;  // objects and sky, every camera
     int shadowDrawCalls = 0;
     int cameras = 0;
     int objectsDrawn = 0;
@@ -66,6 +67,9 @@ class Renderer {
     // evaluated per vertex. At most 4. The sun is always per pixel.
     void setPixelLightCount(int count);
     int pixelLightCount() const { return pixelLightCount_; }
+    // Off: every item is its own draw call (benchmarks compare the two).
+    void setBatching(bool on) { batching_ = on; }
+    bool batching() const { return batching_; }
     // Swaps front and back faces for everything drawn until switched back (mirrors).
     void setInvertCulling(bool invert) { invertCulling_ = invert; }
     bool invertCulling() const { return invertCulling_; }
@@ -130,6 +134,7 @@ class Renderer {
     int qualityLevel_ = 1;
     int pixelLightCount_ = 4;
     bool invertCulling_ = false;
+    bool batching_ = true;
     bool shadowsReady_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;

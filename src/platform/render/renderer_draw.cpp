@@ -169,6 +169,7 @@ void Renderer::drawItem(const DrawItem& item, FrameState& frame) {
     }
     item.mesh->draw();
     ++stats_.drawCalls;
+    ++stats_.sceneDrawCalls;
     ++stats_.objectsDrawn;
 }
 
@@ -243,6 +244,7 @@ void Renderer::drawSky(const RenderCamera& camera, const glm::mat4& viewProj) {
     glDepthMask(GL_TRUE);
     bindTextureUnit(3, 0);
     ++stats_.drawCalls;
+    ++stats_.sceneDrawCalls;
 }
 
 void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,

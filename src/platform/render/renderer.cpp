@@ -17,14 +17,14 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() {
     if (emptyVao_)
         glDeleteVertexArrays(1, &emptyVao_);
+    if (instanceBuffer_)
+        glDeleteBuffers(1, &instanceBuffer_);
 }
 
 bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std::string* error) {
     if (!program.build(name, shaders::litVertex, fragment, error))
         return false;
     auto at = [this](const char* u) { return program.location(u); };
-    model = at("uModel");
-    normalMatrix = at("uNormalMatrix");
     viewProj = at("uViewProj");
     shadowMatrix = at("uShadowMatrix");
     mainTexST = at("uMainTexST");
@@ -32,7 +32,6 @@ bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std:
     vertexLights = at("uVertexLights");
     vertexLightPos = at("uVertexLightPos");
     vertexLightColor = at("uVertexLightColor");
-    color = at("uColor");
     mainTex = at("uMainTex");
     emission = at("uEmission");
     cutoff = at("uCutoff");

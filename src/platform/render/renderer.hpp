@@ -5,6 +5,7 @@
 #include "platform/render/frame_target.hpp"
 #include "platform/render/lighting.hpp"
 #include "platform/render/material_library.hpp"
+#include "platform/render/mesh.hpp"
 #include "platform/render/post_effects.hpp"
 #include "platform/render/quality.hpp"
 #include "platform/render/render_camera.hpp"
@@ -12,6 +13,8 @@
 #include "platform/render/shadow_map.hpp"
 #include "platform/render/texture_library.hpp"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -101,21 +104,34 @@ class Renderer {
   private:
     struct ObjectProgram {
         ShaderProgram program;
-        GLint model, normalMatrix, viewProj, shadowMatrix, mainTexST, worldUV, vertexLights,
-            vertexLightPos, vertexLightColor, color, mainTex, emission, cutoff, gloss, sunDir,
+        GLint viewProj, shadowMatrix, mainTexST, worldUV, vertexLights, vertexLightPos,
+            vertexLightColor, mainTex, emission, cutoff, gloss, sunDir,
             sunColor, ambSky, ambGround, shadowMap, shadowStrength, shadowTaps, shadowTexel,
             pixelLights, lightPos, lightColor, cameraPos, fogColor, fog, reflectionTex;
         bool build(const char* name, const char* fragment, std::string* error);
     };
     struct FrameState;
+    struct ItemState;
+    // The point lights an item gets, brightest first: per pixel, then per vertex.
+    struct LightPick {
+        uint8_t perPixel = 0;
+        uint8_t perVertex = 0;
+        std::array<uint16_t, 8> index{};
+        auto operator<=>(const LightPick&) const = default;
+    };
 
     ObjectProgram& programFor(const Material& material);
     void shadowPass(const RenderCamera& camera, std::span<const DrawItem> items,
                     const glm::mat4& view, const glm::mat4& proj, float aspect);
     void setFrameUniforms(ObjectProgram& p, const FrameState& frame);
-    void drawItem(const DrawItem& item, FrameState& frame);
+    ItemState stateOf(const DrawItem& item, bool shadows) const;
+    // Draws `count` instances from the instance buffer with `item`'s mesh, material and state.
+    void drawBatch(const DrawItem& item, const ItemState& state, size_t firstInstance,
+                   GLsizei count, FrameState& frame);
+    void uploadInstances();
     void drawSky(const RenderCamera& camera, const glm::mat4& viewProj);
-    void selectLights(const DrawItem& item, ObjectProgram& p);
+    LightPick pickLights(const DrawItem& item) const;
+    void applyLights(const LightPick& pick, ObjectProgram& p);
 
     ObjectProgram lit_, unlit_, mirror_, text_;
     ShaderProgram depth_, skyProgram_;
@@ -126,6 +142,8 @@ class Renderer {
     std::shared_ptr<Texture> white_;
     std::shared_ptr<Texture> noise_;
     GLuint emptyVao_ = 0;
+    GLuint instanceBuffer_ = 0;
+    std::vector<InstanceData> instances_; // the pass being drawn
     MaterialLibrary materials_;
     TextureLibrary textures_;
     std::shared_ptr<Material> sky_;

@@ -6,9 +6,10 @@ const char* const litVertex = R"GLSL(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;        // per instance, to 6
+layout(location = 7) in mat3 aNormalMatrix; // per instance, to 9
+layout(location = 10) in vec4 aColor;       // per instance
 
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform vec4 uMainTexST;
@@ -23,11 +24,13 @@ out vec2 vUv;
 out vec3 vShadowCoord;
 out vec3 vVertexLight;
 out vec4 vClip;
+flat out vec4 vColor;
 
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = aModel * vec4(aPos, 1.0);
     vWorldPos = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vNormal = normalize(aNormalMatrix * aNormal);
+    vColor = aColor;
     vec2 uv = uWorldUV > 0.0 ? world.xz * uWorldUV : aUv;
     vUv = uv * uMainTexST.xy + uMainTexST.zw;
     vShadowCoord = (uShadowMatrix * world).xyz;
@@ -50,8 +53,8 @@ in vec2 vUv;
 in vec3 vShadowCoord;
 in vec3 vVertexLight;
 in vec4 vClip;
+flat in vec4 vColor;
 
-uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec3 uEmission;
 uniform float uCutoff;
@@ -93,7 +96,7 @@ float sunShadow() {
 }
 
 void main() {
-    vec4 albedo = texture(uMainTex, vUv) * uColor;
+    vec4 albedo = texture(uMainTex, vUv) * vColor;
     if (albedo.a < uCutoff)
         discard;
     vec3 n = normalize(vNormal);
@@ -122,12 +125,12 @@ void main() {
 
 const char* const unlitFragment = R"GLSL(
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uMainTex;
 uniform float uCutoff;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uMainTex, vUv) * uColor;
+    vec4 c = texture(uMainTex, vUv) * vColor;
     if (c.a < uCutoff)
         discard;
     fragColor = c;
@@ -137,33 +140,33 @@ void main() {
 const char* const mirrorFragment = R"GLSL(
 in vec4 vClip;
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uReflectionTex;
 out vec4 fragColor;
 void main() {
     vec2 uv = vClip.xy / vClip.w * 0.5 + 0.5;
-    fragColor = vec4(texture(uReflectionTex, uv).rgb * uColor.rgb, 1.0);
+    fragColor = vec4(texture(uReflectionTex, uv).rgb * vColor.rgb, 1.0);
 }
 )GLSL";
 
 const char* const textFragment = R"GLSL(
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
 void main() {
     float coverage = texture(uMainTex, vUv).r;
     if (coverage <= 0.01)
         discard;
-    fragColor = vec4(uColor.rgb, uColor.a * coverage);
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )GLSL";
 
 const char* const depthVertex = R"GLSL(
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel; // per instance
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * (uModel * vec4(aPos, 1.0)); }
+void main() { gl_Position = uViewProj * (aModel * vec4(aPos, 1.0)); }
 )GLSL";
 
 const char* const depthFragment = R"GLSL(

@@ -27,7 +27,8 @@ struct PixelImage;
 
 struct RenderStats {
     int drawCalls = 0; // every glDraw* of the frame, shadows and effects included
-    int sceneDrawCalls = 0;  // objects and sky, every camera
+    int sceneDrawCalls = 0;     // objects and sky, every camera
+    int mostSceneDrawCalls = 0; // the same for the camera with the most
     int shadowDrawCalls = 0;
     int cameras = 0;
     int objectsDrawn = 0;
@@ -88,6 +89,12 @@ class Renderer {
     // Draws the visible items for the camera into its target (or the screen).
     void draw(const RenderCamera& camera, std::span<const DrawItem> items,
               std::span<const size_t> visible, const CameraEffects& effects = {});
+    // The sun's shadow map for a camera about to draw to the screen, rendered before what is
+    // drawn on its behalf first (mirrors, from onWillRender): cameras that draw into textures
+    // use it until that camera has drawn, instead of rendering a map of their own.
+    void prepareShadows(const RenderCamera& camera, std::span<const DrawItem> items);
+    // The prepared map is not to be shared any more (its camera will not draw after all).
+    void dropSharedShadows() { sharedShadows_ = false; }
     // cull + draw.
     void render(const RenderCamera& camera, std::span<const DrawItem> items,
                 const CameraEffects& effects = {});
@@ -108,7 +115,8 @@ class Renderer {
             vertexLightColor, mainTex, emission, cutoff, gloss, sunDir,
             sunColor, ambSky, ambGround, shadowMap, shadowStrength, shadowTaps, shadowTexel,
             pixelLights, lightPos, lightColor, cameraPos, fogColor, fog, reflectionTex;
-        bool build(const char* name, const char* fragment, std::string* error);
+        bool build(const char* name, const char* fragment, std::string* error,
+                   const char* defines = "");
     };
     struct FrameState;
     struct ItemState;
@@ -129,12 +137,15 @@ class Renderer {
     void drawBatch(const DrawItem& item, const ItemState& state, size_t firstInstance,
                    GLsizei count, FrameState& frame);
     void uploadInstances();
+    bool sunCastsShadows() const;
+    // The scene target onto the camera's viewport of the target, edges smoothed.
+    void smoothEdges(const glm::ivec4& vp, GLuint targetFbo);
     void drawSky(const RenderCamera& camera, const glm::mat4& viewProj);
     LightPick pickLights(const DrawItem& item) const;
     void applyLights(const LightPick& pick, ObjectProgram& p);
 
-    ObjectProgram lit_, unlit_, mirror_, text_;
-    ShaderProgram depth_, skyProgram_;
+    ObjectProgram lit_, unlit_, litCutout_, unlitCutout_, mirror_, text_;
+    ShaderProgram depth_, skyProgram_, smoothEdges_;
     PostEffects post_;
     ShadowMap shadowMap_;
     FrameTarget sceneTarget_, msaaTarget_;
@@ -154,6 +165,7 @@ class Renderer {
     bool invertCulling_ = false;
     bool batching_ = true;
     bool shadowsReady_ = false;
+    bool sharedShadows_ = false; // the map was prepared for the next screen camera
     int screenWidth_ = 0;
     int screenHeight_ = 0;
     unsigned screenFramebuffer_ = 0;

@@ -28,18 +28,20 @@ struct Renderer::ItemState {
     int cull = 0; // 0 off, 1 clockwise front, 2 counter-clockwise
     bool receiveShadows = true;
     LightPick lights;
+    float distance = 0.0f; // from the eye to the bounding sphere's centre
 };
 
 Renderer::ObjectProgram& Renderer::programFor(const Material& material) {
+    const bool cutout = material.getFloat("_Cutoff") > 0.0f;
     switch (material.shader()) {
     case ShaderKind::Unlit:
-        return unlit_;
+        return cutout ? unlitCutout_ : unlit_;
     case ShaderKind::Mirror:
         return mirror_;
     case ShaderKind::Text:
         return text_;
     default:
-        return lit_;
+        return cutout ? litCutout_ : lit_;
     }
 }
 
@@ -263,6 +265,37 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void Renderer::smoothEdges(const glm::ivec4& vp, GLuint targetFbo) {
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    smoothEdges_.use();
+    smoothEdges_.set("uSource", 0);
+    glUniform2i(smoothEdges_.location("uOrigin"), vp.x, vp.y);
+    bindTextureUnit(0, sceneTarget_.color());
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    ++stats_.drawCalls;
+}
+
+bool Renderer::sunCastsShadows() const {
+    const DirectionalLight& sun = lights_.sun;
+    return quality_.shadowResolution > 0 && sun.enabled && sun.shadows && sun.intensity > 0.0f &&
+           sun.shadowStrength > 0.0f;
+}
+
+void Renderer::prepareShadows(const RenderCamera& camera, std::span<const DrawItem> items) {
+    sharedShadows_ = false;
+    if (camera.targetTexture || !sunCastsShadows())
+        return;
+    const float aspect = targetAspect(camera);
+    shadowPass(camera, items, camera.worldToCamera(), camera.projection(aspect), aspect);
+    sharedShadows_ = true;
+}
+
 void Renderer::drawSky(const RenderCamera& camera, const glm::mat4& viewProj) {
     const Material* sky = camera.sky ? camera.sky : sky_.get();
     if (!sky)
@@ -292,6 +325,7 @@ void Renderer::drawSky(const RenderCamera& camera, const glm::mat4& viewProj) {
 void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
                     std::span<const size_t> visible, const CameraEffects& effects) {
     ++stats_.cameras;
+    const int sceneCallsBefore = stats_.sceneDrawCalls;
     GLuint targetFbo = screenFramebuffer_;
     int tw = screenWidth_, th = screenHeight_;
     if (camera.targetTexture) {
@@ -313,16 +347,19 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
     const Material* sky = camera.sky ? camera.sky : sky_.get();
     frame.fogColor = sky ? glm::vec3(sky->getColor("_SkyHorizon")) : lights_.fogColor;
     const DirectionalLight& sun = lights_.sun;
-    if (quality_.shadowResolution > 0 && sun.enabled && sun.shadows && sun.intensity > 0.0f &&
-        sun.shadowStrength > 0.0f) {
-        shadowPass(camera, items, view, proj, aspect);
+    if (sunCastsShadows()) {
+        if (!sharedShadows_)
+            shadowPass(camera, items, view, proj, aspect);
         frame.shadows = true;
         frame.shadowMatrix = shadowMap_.textureMatrix();
     }
+    if (!camera.targetTexture)
+        sharedShadows_ = false;
 
     const bool fx = quality_.effects && effects.any();
     const int samples = camera.targetTexture ? 0 : quality_.msaaSamples;
-    const bool intermediate = fx || samples > 0;
+    const bool smooth = quality_.smoothEdges && !fx && !camera.targetTexture;
+    const bool intermediate = fx || samples > 0 || smooth;
     GLuint drawFbo = targetFbo;
     glm::ivec4 drawVp = vp;
     if (intermediate) {
@@ -370,6 +407,7 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
         if (i >= items.size() || !items[i].mesh || !items[i].material)
             continue;
         states[i] = stateOf(items[i], frame.shadows);
+        states[i].distance = glm::length(glm::vec3(worldSphere(items[i])) - frame.eye);
         (items[i].material->transparent() ? blended : opaque).push_back(i);
     }
     // Items that can share a draw call end up next to each other, with as few program and
@@ -389,15 +427,14 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
             return sa.cull < sb.cull;
         if (sa.receiveShadows != sb.receiveShadows)
             return sa.receiveShadows < sb.receiveShadows;
-        return sa.lights < sb.lights;
+        if (sa.lights != sb.lights)
+            return sa.lights < sb.lights;
+        return sa.distance < sb.distance;
     };
     std::sort(opaque.begin(), opaque.end(), before);
-    if (!blended.empty())
-        std::stable_sort(blended.begin(), blended.end(), [&](size_t a, size_t b) {
-            auto da = glm::length(glm::vec3(worldSphere(items[a])) - frame.eye);
-            auto db = glm::length(glm::vec3(worldSphere(items[b])) - frame.eye);
-            return da > db;
-        });
+    std::stable_sort(blended.begin(), blended.end(), [&](size_t a, size_t b) {
+        return states[a].distance > states[b].distance;
+    });
     auto joins = [&](size_t a, size_t b) {
         const ItemState& sa = states[a];
         const ItemState& sb = states[b];
@@ -406,7 +443,13 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
                items[a].material->sameLookExceptColor(*items[b].material);
     };
     instances_.clear();
-    const auto opaqueBatches = groupBatches(items, opaque, joins, instances_);
+    auto opaqueBatches = groupBatches(items, opaque, joins, instances_);
+    // Near batches first (each nearest-first inside): the software rasteriser skips shading
+    // what is already hidden, so what stands in front should be drawn before what it hides.
+    std::stable_sort(opaqueBatches.begin(), opaqueBatches.end(),
+                     [&](const DrawBatch& a, const DrawBatch& b) {
+                         return states[a.leader].distance < states[b.leader].distance;
+                     });
     const auto blendedBatches = groupBatches(items, blended, joins, instances_);
     uploadInstances();
     for (const DrawBatch& b : opaqueBatches)
@@ -427,6 +470,8 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
     }
     glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CCW);
+    stats_.mostSceneDrawCalls =
+        std::max(stats_.mostSceneDrawCalls, stats_.sceneDrawCalls - sceneCallsBefore);
 
     if (intermediate) {
         if (samples > 0) {
@@ -442,6 +487,8 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
                 sunVisible ? glm::vec2(sunClip) / sunClip.w * 0.5f + 0.5f : glm::vec2(0.5f);
             stats_.drawCalls +=
                 post_.apply(sceneTarget_, effects, sunVisible, sunUv, targetFbo, vp);
+        } else if (smooth) {
+            smoothEdges(vp, targetFbo);
         } else {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFbo);

@@ -97,8 +97,10 @@ float sunShadow() {
 
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * vColor;
+#ifdef ALPHA_CUTOFF
     if (albedo.a < uCutoff)
         discard;
+#endif
     vec3 n = normalize(vNormal);
     float ndl = max(dot(n, uSunDir), 0.0);
     float shadow = ndl > 0.0 ? sunShadow() : 1.0;
@@ -131,8 +133,10 @@ uniform float uCutoff;
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uMainTex, vUv) * vColor;
+#ifdef ALPHA_CUTOFF
     if (c.a < uCutoff)
         discard;
+#endif
     fragColor = c;
 }
 )GLSL";
@@ -315,6 +319,33 @@ void main() {
     if (uShaftColor != vec3(0.0))
         c += texture(uShafts, vUv).rgb * uShaftColor;
     fragColor = vec4(c, 1.0);
+}
+)GLSL";
+
+// Edge softening after the picture is drawn, for when multisampling costs too much: where
+// the next pixel across or up differs in brightness, the pixel is blended with its two
+// neighbours across that edge. Flat areas cost three unfiltered reads and keep their pixel.
+const char* const smoothEdgesFragment = R"GLSL(
+uniform sampler2D uSource;
+uniform ivec2 uOrigin; // the viewport's corner on the target
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy) - uOrigin;
+    ivec2 last = textureSize(uSource, 0) - 1;
+    vec3 c = texelFetch(uSource, p, 0).rgb;
+    vec3 east = texelFetch(uSource, min(p + ivec2(1, 0), last), 0).rgb;
+    vec3 north = texelFetch(uSource, min(p + ivec2(0, 1), last), 0).rgb;
+    float lc = luma(c);
+    float dx = abs(luma(east) - lc);
+    float dy = abs(luma(north) - lc);
+    if (max(dx, dy) < 0.06) {
+        fragColor = vec4(c, 1.0);
+        return;
+    }
+    vec3 across = dx > dy ? east + texelFetch(uSource, max(p - ivec2(1, 0), ivec2(0)), 0).rgb
+                          : north + texelFetch(uSource, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    fragColor = vec4(mix(c, across * 0.5, 0.5), 1.0);
 }
 )GLSL";
 

@@ -34,6 +34,7 @@ bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std:
     vertexLightPos = at("uVertexLightPos");
     vertexLightColor = at("uVertexLightColor");
     mainTex = at("uMainTex");
+    textured = at("uTextured");
     emission = at("uEmission");
     cutoff = at("uCutoff");
     gloss = at("uGloss");

@@ -112,7 +112,7 @@ class Renderer {
     struct ObjectProgram {
         ShaderProgram program;
         GLint viewProj, shadowMatrix, mainTexST, worldUV, vertexLights, vertexLightPos,
-            vertexLightColor, mainTex, emission, cutoff, gloss, sunDir,
+            vertexLightColor, mainTex, textured, emission, cutoff, gloss, sunDir,
             sunColor, ambSky, ambGround, shadowMap, shadowStrength, shadowTaps, shadowTexel,
             pixelLights, lightPos, lightColor, cameraPos, fogColor, fog, reflectionTex;
         bool build(const char* name, const char* fragment, std::string* error,

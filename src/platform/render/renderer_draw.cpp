@@ -161,6 +161,7 @@ void Renderer::drawBatch(const DrawItem& item, const ItemState& state, size_t fi
         auto tex = m.mainTexture();
         GLuint texId = tex ? tex->gpuId() : 0;
         bindTextureUnit(0, texId ? texId : white_->gpuId());
+        glUniform1i(p.textured, texId != 0);
         glUniform4fv(p.mainTexST, 1, glm::value_ptr(m.mainTextureST()));
         glUniform1f(p.worldUV, m.getFloat("_WorldUV"));
         glUniform1f(p.cutoff, m.getFloat("_Cutoff"));

@@ -56,6 +56,7 @@ in vec4 vClip;
 flat in vec4 vColor;
 
 uniform sampler2D uMainTex;
+uniform bool uTextured; // false: the colour alone, no texture read per pixel
 uniform vec3 uEmission;
 uniform float uCutoff;
 uniform float uGloss;
@@ -96,7 +97,7 @@ float sunShadow() {
 }
 
 void main() {
-    vec4 albedo = texture(uMainTex, vUv) * vColor;
+    vec4 albedo = uTextured ? texture(uMainTex, vUv) * vColor : vColor;
 #ifdef ALPHA_CUTOFF
     if (albedo.a < uCutoff)
         discard;
@@ -129,10 +130,11 @@ const char* const unlitFragment = R"GLSL(
 in vec2 vUv;
 flat in vec4 vColor;
 uniform sampler2D uMainTex;
+uniform bool uTextured;
 uniform float uCutoff;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uMainTex, vUv) * vColor;
+    vec4 c = uTextured ? texture(uMainTex, vUv) * vColor : vColor;
 #ifdef ALPHA_CUTOFF
     if (c.a < uCutoff)
         discard;

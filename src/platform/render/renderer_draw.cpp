@@ -444,13 +444,7 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
                items[a].material->sameLookExceptColor(*items[b].material);
     };
     instances_.clear();
-    auto opaqueBatches = groupBatches(items, opaque, joins, instances_);
-    // Near batches first (each nearest-first inside): the software rasteriser skips shading
-    // what is already hidden, so what stands in front should be drawn before what it hides.
-    std::stable_sort(opaqueBatches.begin(), opaqueBatches.end(),
-                     [&](const DrawBatch& a, const DrawBatch& b) {
-                         return states[a.leader].distance < states[b.leader].distance;
-                     });
+    const auto opaqueBatches = groupBatches(items, opaque, joins, instances_);
     const auto blendedBatches = groupBatches(items, blended, joins, instances_);
     uploadInstances();
     for (const DrawBatch& b : opaqueBatches)

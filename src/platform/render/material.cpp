@@ -1,5 +1,8 @@
 #include "platform/render/material.hpp"
 
+#include <cstring>
+#include <functional>
+
 namespace hb {
 
 std::optional<ShaderKind> shaderKindFromName(std::string_view name) {
@@ -56,6 +59,8 @@ std::shared_ptr<Material> Material::clone(std::string name) const {
 }
 
 void Material::setColor(std::string_view property, const glm::vec4& value) {
+    if (property != "_Color")
+        lookKey_ = 0;
     auto it = colors_.find(property);
     if (it != colors_.end())
         it->second = value;
@@ -73,6 +78,7 @@ bool Material::hasColor(std::string_view property) const {
 }
 
 void Material::setFloat(std::string_view property, float value) {
+    lookKey_ = 0;
     auto it = floats_.find(property);
     if (it != floats_.end())
         it->second = value;
@@ -90,6 +96,7 @@ bool Material::hasFloat(std::string_view property) const {
 }
 
 void Material::setTexture(std::string_view property, std::shared_ptr<Texture> texture) {
+    lookKey_ = 0;
     auto it = textures_.find(property);
     if (it != textures_.end())
         it->second = std::move(texture);
@@ -124,6 +131,51 @@ bool Material::transparent() const {
     if (shader_ == ShaderKind::Sky)
         return false;
     return getFloat("_Cutoff", 0.0f) <= 0.0f && color().a < 0.999f;
+}
+
+static void mix(uint64_t& h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
+
+static uint64_t bitsOf(float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+uint64_t Material::lookKey() const {
+    if (lookKey_ != 0)
+        return lookKey_;
+    uint64_t h = static_cast<uint64_t>(shader_) + 1;
+    for (const auto& [name, c] : colors_) {
+        if (name == "_Color")
+            continue;
+        mix(h, std::hash<std::string>{}(name));
+        for (int i = 0; i < 4; ++i)
+            mix(h, bitsOf(c[i]));
+    }
+    for (const auto& [name, f] : floats_) {
+        mix(h, std::hash<std::string>{}(name));
+        mix(h, bitsOf(f));
+    }
+    for (const auto& [name, t] : textures_) {
+        mix(h, std::hash<std::string>{}(name));
+        mix(h, reinterpret_cast<uintptr_t>(t.get()));
+    }
+    lookKey_ = h != 0 ? h : 1;
+    return lookKey_;
+}
+
+bool Material::sameLookExceptColor(const Material& other) const {
+    if (this == &other)
+        return true;
+    if (shader_ != other.shader_ || floats_ != other.floats_ || textures_ != other.textures_ ||
+        colors_.size() != other.colors_.size())
+        return false;
+    for (auto a = colors_.begin(), b = other.colors_.begin(); a != colors_.end(); ++a, ++b)
+        if (a->first != b->first || (a->first != "_Color" && a->second != b->second))
+            return false;
+    return true;
 }
 
 } // namespace hb

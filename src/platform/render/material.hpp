@@ -2,6 +2,7 @@
 
 #include "platform/render/texture.hpp"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -63,12 +64,18 @@ class Material {
     // Drawn after opaque geometry, blended, without depth writes.
     bool transparent() const;
 
+    // Materials with the same look but for "_Color" can share one instanced draw call, each
+    // instance bringing its own colour. The key is equal for those (and rarely for others).
+    uint64_t lookKey() const;
+    bool sameLookExceptColor(const Material& other) const;
+
   private:
     std::string name_;
     ShaderKind shader_;
     std::map<std::string, glm::vec4, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    mutable uint64_t lookKey_ = 0; // 0: to be computed
 };
 
 } // namespace hb

@@ -2,9 +2,13 @@
 
 #include "platform/render/gl_epoch.hpp"
 
+#include <cstddef>
 #include <utility>
 
 namespace hb {
+
+static_assert(sizeof(InstanceData) == 29 * sizeof(float), "instance attributes are packed floats");
+constexpr GLuint kFirstInstanceAttribute = 3;
 
 void MeshData::append(const MeshData& other, const glm::mat4& transform) {
     const auto base = static_cast<uint32_t>(positions.size());
@@ -125,17 +129,38 @@ void Mesh::upload() const {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(6 * sizeof(float)));
+    for (GLuint a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     dirty_ = false;
 }
 
-void Mesh::draw() const {
-    if (indices_.empty())
+static void instanceAttribute(GLuint location, GLint size, size_t offset) {
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void Mesh::drawInstances(GLuint instanceBuffer, size_t first, GLsizei count) const {
+    if (indices_.empty() || count <= 0)
         return;
     if (dirty_ || !vao_ || epoch_ != gl::epoch())
         upload();
     else
         glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    // GL 3.3 has no base instance, so the instance attributes point at the batch's first one.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const size_t base = first * sizeof(InstanceData);
+    const GLuint at = kFirstInstanceAttribute;
+    for (GLuint c = 0; c < 4; ++c)
+        instanceAttribute(at + c, 4,
+                          base + offsetof(InstanceData, model) + c * sizeof(glm::vec4));
+    for (GLuint c = 0; c < 3; ++c)
+        instanceAttribute(at + 4 + c, 3,
+                          base + offsetof(InstanceData, normalMatrix) + c * sizeof(glm::vec3));
+    instanceAttribute(at + 7, 4, base + offsetof(InstanceData, color));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT,
+                            nullptr, count);
 }
 
 } // namespace hb

@@ -28,6 +28,14 @@ struct Bounds {
     float radius() const { return glm::length(max - min) * 0.5f; }
 };
 
+// What the object shaders read per instance (attribute locations 3 to 10): where the instance
+// is, how its normals turn, and its colour.
+struct InstanceData {
+    glm::mat4 model{1.0f};
+    glm::mat3 normalMatrix{1.0f};
+    glm::vec4 color{1.0f};
+};
+
 // Triangles for GL (interleaved position, normal, uv). The data may be set without a context;
 // it is uploaded on the first draw, and again after a change or on a new context.
 class Mesh {
@@ -41,8 +49,9 @@ class Mesh {
     // Replaces the contents. Bad indices (outside the vertex list) drop their triangle;
     // missing normals make the mesh flat-shaded.
     void setData(const MeshData& data);
-    // Uploads if needed, then draws (a context must be current).
-    void draw() const;
+    // Uploads if needed, then draws `count` instances read from `instanceBuffer` starting at
+    // instance `first` (a context must be current).
+    void drawInstances(GLuint instanceBuffer, size_t first, GLsizei count) const;
     GLsizei indexCount() const { return static_cast<GLsizei>(indices_.size()); }
     const Bounds& bounds() const { return bounds_; }
 

@@ -8,7 +8,8 @@ struct QualitySettings {
     int shadowFilterTaps = 1; // PCF taps (each a hardware 2x2 compare)
     float shadowDistance = 60.0f;
     int msaaSamples = 0;
-    bool effects = false; // bloom and light shafts may run
+    bool effects = false;     // bloom and light shafts may run
+    bool smoothEdges = false; // a screen-space pass softens the edges multisampling would
 };
 
 constexpr int kQualityLevels = 3;
@@ -16,11 +17,13 @@ constexpr int kQualityLevels = 3;
 inline QualitySettings qualitySettings(int level) {
     switch (level <= 0 ? 0 : (level >= 2 ? 2 : 1)) {
     case 0:
-        return {0, 1, 0.0f, 0, false};
+        return {0, 1, 0.0f, 0, false, false};
     case 1:
-        return {1024, 1, 50.0f, 0, true};
+        return {1024, 1, 50.0f, 0, true, false};
     default:
-        return {2048, 4, 70.0f, 4, true};
+        // On the software rasteriser 4x multisampling costs about as much as the rest of the
+        // frame; smoothing the edges afterwards costs a tenth of that.
+        return {2048, 4, 70.0f, 0, true, true};
     }
 }
 

@@ -87,6 +87,10 @@ void RenderSystem::renderCamera(Camera& camera) {
     const float aspect = camera.effectiveAspect();
     std::vector<size_t> visible = cullItems(state, collected.items, aspect);
     work_.drawablesCulled += static_cast<int>(collected.items.size() - visible.size());
+    if (drawing() && !state.targetTexture) {
+        applyRendererSettings();
+        renderer_->prepareShadows(state, collected.items);
+    }
 
     // Each object that is about to be drawn hears about it once per camera. Handlers may
     // render other cameras (mirrors) or change materials; what they change shows now. In
@@ -108,8 +112,11 @@ void RenderSystem::renderCamera(Camera& camera) {
                 c->onWillRender(camera);
             }
     }
-    if (!drawing() || camera.destroyed())
+    if (!drawing() || camera.destroyed()) {
+        if (renderer_)
+            renderer_->dropSharedShadows();
         return;
+    }
     std::vector<size_t> still;
     still.reserve(visible.size());
     for (size_t i : visible) {
@@ -147,6 +154,7 @@ void RenderSystem::drawFrame() {
                 renderer_->setScreen(screenWidth_, screenHeight_, 0);
         }
         renderer_->resetStats();
+        renderer_->dropSharedShadows();
     }
     const bool draw = drawing();
     if (draw)

@@ -17,14 +17,15 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() {
     if (emptyVao_)
         glDeleteVertexArrays(1, &emptyVao_);
+    if (instanceBuffer_)
+        glDeleteBuffers(1, &instanceBuffer_);
 }
 
-bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std::string* error) {
-    if (!program.build(name, shaders::litVertex, fragment, error))
+bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std::string* error,
+                                    const char* defines) {
+    if (!program.build(name, shaders::litVertex, fragment, error, defines))
         return false;
     auto at = [this](const char* u) { return program.location(u); };
-    model = at("uModel");
-    normalMatrix = at("uNormalMatrix");
     viewProj = at("uViewProj");
     shadowMatrix = at("uShadowMatrix");
     mainTexST = at("uMainTexST");
@@ -32,8 +33,8 @@ bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std:
     vertexLights = at("uVertexLights");
     vertexLightPos = at("uVertexLightPos");
     vertexLightColor = at("uVertexLightColor");
-    color = at("uColor");
     mainTex = at("uMainTex");
+    textured = at("uTextured");
     emission = at("uEmission");
     cutoff = at("uCutoff");
     gloss = at("uGloss");
@@ -57,11 +58,18 @@ bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std:
 
 bool Renderer::init(const std::string& materialsFile, std::string* error) {
     using namespace shaders;
+    // A shader that may discard keeps the software rasteriser from rejecting hidden pixels
+    // before shading them, so only cut-out materials get the discarding variant.
+    const char* cutout = "#define ALPHA_CUTOFF";
     if (!lit_.build("lit", litFragment, error) || !unlit_.build("unlit", unlitFragment, error) ||
+        !litCutout_.build("lit cut-out", litFragment, error, cutout) ||
+        !unlitCutout_.build("unlit cut-out", unlitFragment, error, cutout) ||
         !mirror_.build("mirror", mirrorFragment, error) ||
         !text_.build("text", textFragment, error) ||
         !depth_.build("depth", depthVertex, depthFragment, error) ||
-        !skyProgram_.build("sky", skyVertex, skyFragment, error) || !post_.init(error))
+        !skyProgram_.build("sky", skyVertex, skyFragment, error) ||
+        !smoothEdges_.build("smooth edges", fullscreenVertex, smoothEdgesFragment, error) ||
+        !post_.init(error))
         return false;
     glGenVertexArrays(1, &emptyVao_);
     white_ = textures_.get("white");

@@ -5,6 +5,7 @@
 #include "platform/render/frame_target.hpp"
 #include "platform/render/lighting.hpp"
 #include "platform/render/material_library.hpp"
+#include "platform/render/mesh.hpp"
 #include "platform/render/post_effects.hpp"
 #include "platform/render/quality.hpp"
 #include "platform/render/render_camera.hpp"
@@ -12,6 +13,8 @@
 #include "platform/render/shadow_map.hpp"
 #include "platform/render/texture_library.hpp"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,6 +27,8 @@ struct PixelImage;
 
 struct RenderStats {
     int drawCalls = 0; // every glDraw* of the frame, shadows and effects included
+    int sceneDrawCalls = 0;     // objects and sky, every camera
+    int mostSceneDrawCalls = 0; // the same for the camera with the most
     int shadowDrawCalls = 0;
     int cameras = 0;
     int objectsDrawn = 0;
@@ -66,6 +71,9 @@ class Renderer {
     // evaluated per vertex. At most 4. The sun is always per pixel.
     void setPixelLightCount(int count);
     int pixelLightCount() const { return pixelLightCount_; }
+    // Off: every item is its own draw call (benchmarks compare the two).
+    void setBatching(bool on) { batching_ = on; }
+    bool batching() const { return batching_; }
     // Swaps front and back faces for everything drawn until switched back (mirrors).
     void setInvertCulling(bool invert) { invertCulling_ = invert; }
     bool invertCulling() const { return invertCulling_; }
@@ -81,6 +89,12 @@ class Renderer {
     // Draws the visible items for the camera into its target (or the screen).
     void draw(const RenderCamera& camera, std::span<const DrawItem> items,
               std::span<const size_t> visible, const CameraEffects& effects = {});
+    // The sun's shadow map for a camera about to draw to the screen, rendered before what is
+    // drawn on its behalf first (mirrors, from onWillRender): cameras that draw into textures
+    // use it until that camera has drawn, instead of rendering a map of their own.
+    void prepareShadows(const RenderCamera& camera, std::span<const DrawItem> items);
+    // The prepared map is not to be shared any more (its camera will not draw after all).
+    void dropSharedShadows() { sharedShadows_ = false; }
     // cull + draw.
     void render(const RenderCamera& camera, std::span<const DrawItem> items,
                 const CameraEffects& effects = {});
@@ -97,24 +111,41 @@ class Renderer {
   private:
     struct ObjectProgram {
         ShaderProgram program;
-        GLint model, normalMatrix, viewProj, shadowMatrix, mainTexST, worldUV, vertexLights,
-            vertexLightPos, vertexLightColor, color, mainTex, emission, cutoff, gloss, sunDir,
+        GLint viewProj, shadowMatrix, mainTexST, worldUV, vertexLights, vertexLightPos,
+            vertexLightColor, mainTex, textured, emission, cutoff, gloss, sunDir,
             sunColor, ambSky, ambGround, shadowMap, shadowStrength, shadowTaps, shadowTexel,
             pixelLights, lightPos, lightColor, cameraPos, fogColor, fog, reflectionTex;
-        bool build(const char* name, const char* fragment, std::string* error);
+        bool build(const char* name, const char* fragment, std::string* error,
+                   const char* defines = "");
     };
     struct FrameState;
+    struct ItemState;
+    // The point lights an item gets, brightest first: per pixel, then per vertex.
+    struct LightPick {
+        uint8_t perPixel = 0;
+        uint8_t perVertex = 0;
+        std::array<uint16_t, 8> index{};
+        auto operator<=>(const LightPick&) const = default;
+    };
 
     ObjectProgram& programFor(const Material& material);
     void shadowPass(const RenderCamera& camera, std::span<const DrawItem> items,
                     const glm::mat4& view, const glm::mat4& proj, float aspect);
     void setFrameUniforms(ObjectProgram& p, const FrameState& frame);
-    void drawItem(const DrawItem& item, FrameState& frame);
+    ItemState stateOf(const DrawItem& item, bool shadows) const;
+    // Draws `count` instances from the instance buffer with `item`'s mesh, material and state.
+    void drawBatch(const DrawItem& item, const ItemState& state, size_t firstInstance,
+                   GLsizei count, FrameState& frame);
+    void uploadInstances();
+    bool sunCastsShadows() const;
+    // The scene target onto the camera's viewport of the target, edges smoothed.
+    void smoothEdges(const glm::ivec4& vp, GLuint targetFbo);
     void drawSky(const RenderCamera& camera, const glm::mat4& viewProj);
-    void selectLights(const DrawItem& item, ObjectProgram& p);
+    LightPick pickLights(const DrawItem& item) const;
+    void applyLights(const LightPick& pick, ObjectProgram& p);
 
-    ObjectProgram lit_, unlit_, mirror_, text_;
-    ShaderProgram depth_, skyProgram_;
+    ObjectProgram lit_, unlit_, litCutout_, unlitCutout_, mirror_, text_;
+    ShaderProgram depth_, skyProgram_, smoothEdges_;
     PostEffects post_;
     ShadowMap shadowMap_;
     FrameTarget sceneTarget_, msaaTarget_;
@@ -122,6 +153,8 @@ class Renderer {
     std::shared_ptr<Texture> white_;
     std::shared_ptr<Texture> noise_;
     GLuint emptyVao_ = 0;
+    GLuint instanceBuffer_ = 0;
+    std::vector<InstanceData> instances_; // the pass being drawn
     MaterialLibrary materials_;
     TextureLibrary textures_;
     std::shared_ptr<Material> sky_;
@@ -130,7 +163,9 @@ class Renderer {
     int qualityLevel_ = 1;
     int pixelLightCount_ = 4;
     bool invertCulling_ = false;
+    bool batching_ = true;
     bool shadowsReady_ = false;
+    bool sharedShadows_ = false; // the map was prepared for the next screen camera
     int screenWidth_ = 0;
     int screenHeight_ = 0;
     unsigned screenFramebuffer_ = 0;

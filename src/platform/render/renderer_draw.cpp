@@ -1,3 +1,4 @@
+#include "platform/render/draw_batch.hpp"
 #include "platform/render/frustum.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/render_texture.hpp"
@@ -22,16 +23,25 @@ struct Renderer::FrameState {
     float shadowStrength = -1.0f;
 };
 
+// What an item needs besides its mesh and material look; items that agree share a draw call.
+struct Renderer::ItemState {
+    int cull = 0; // 0 off, 1 clockwise front, 2 counter-clockwise
+    bool receiveShadows = true;
+    LightPick lights;
+    float distance = 0.0f; // from the eye to the bounding sphere's centre
+};
+
 Renderer::ObjectProgram& Renderer::programFor(const Material& material) {
+    const bool cutout = material.getFloat("_Cutoff") > 0.0f;
     switch (material.shader()) {
     case ShaderKind::Unlit:
-        return unlit_;
+        return cutout ? unlitCutout_ : unlit_;
     case ShaderKind::Mirror:
         return mirror_;
     case ShaderKind::Text:
         return text_;
     default:
-        return lit_;
+        return cutout ? litCutout_ : lit_;
     }
 }
 
@@ -57,51 +67,61 @@ void Renderer::setFrameUniforms(ObjectProgram& p, const FrameState& frame) {
     glUniform3f(p.fog, lights_.fogStart, 1.0f / range, lights_.fog ? 1.0f : 0.0f);
 }
 
-void Renderer::selectLights(const DrawItem& item, ObjectProgram& p) {
+Renderer::LightPick Renderer::pickLights(const DrawItem& item) const {
+    LightPick pick;
     const auto& points = lights_.points;
-    if (p.pixelLights < 0 && p.vertexLights < 0)
-        return;
+    if (points.empty())
+        return pick;
     struct Candidate {
         float weight;
         size_t index;
     };
     std::array<Candidate, 16> best{};
     size_t count = 0;
-    if (!points.empty()) {
-        glm::vec4 s = worldSphere(item);
-        for (size_t i = 0; i < points.size() && count < best.size(); ++i) {
-            const PointLight& l = points[i];
-            float d = std::max(0.0f, glm::length(l.position - glm::vec3(s)) - s.w);
-            if (l.range <= 0.0f || d >= l.range || l.intensity <= 0.0f)
-                continue;
-            float x = 1.0f - (d * d) / (l.range * l.range);
-            best[count++] = {l.intensity * x * x, i};
-        }
-        std::sort(best.begin(), best.begin() + static_cast<long>(count),
-                  [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
+    glm::vec4 s = worldSphere(item);
+    for (size_t i = 0; i < points.size() && count < best.size(); ++i) {
+        const PointLight& l = points[i];
+        float d = std::max(0.0f, glm::length(l.position - glm::vec3(s)) - s.w);
+        if (l.range <= 0.0f || d >= l.range || l.intensity <= 0.0f)
+            continue;
+        float x = 1.0f - (d * d) / (l.range * l.range);
+        best[count++] = {l.intensity * x * x, i};
     }
+    std::sort(best.begin(), best.begin() + static_cast<long>(count),
+              [](const Candidate& a, const Candidate& b) { return a.weight > b.weight; });
     const size_t perPixel = std::min(count, static_cast<size_t>(pixelLightCount_));
     const size_t perVertex = std::min<size_t>(count - perPixel, 4);
+    pick.perPixel = static_cast<uint8_t>(perPixel);
+    pick.perVertex = static_cast<uint8_t>(perVertex);
+    for (size_t k = 0; k < perPixel + perVertex; ++k)
+        pick.index[k] = static_cast<uint16_t>(best[k].index);
+    return pick;
+}
+
+void Renderer::applyLights(const LightPick& pick, ObjectProgram& p) {
+    if (p.pixelLights < 0 && p.vertexLights < 0)
+        return;
+    const auto& points = lights_.points;
     std::array<glm::vec4, 4> pos{};
     std::array<glm::vec3, 4> col{};
     auto pack = [&](size_t first, size_t n) {
         for (size_t k = 0; k < n; ++k) {
-            const PointLight& l = points[best[first + k].index];
+            const PointLight& l = points[pick.index[first + k]];
             pos[k] = glm::vec4(l.position, 1.0f / (l.range * l.range));
             col[k] = l.color * l.intensity;
         }
     };
-    pack(0, perPixel);
-    glUniform1i(p.pixelLights, static_cast<int>(perPixel));
-    if (perPixel > 0) {
-        glUniform4fv(p.lightPos, static_cast<GLsizei>(perPixel), glm::value_ptr(pos[0]));
-        glUniform3fv(p.lightColor, static_cast<GLsizei>(perPixel), glm::value_ptr(col[0]));
+    pack(0, pick.perPixel);
+    glUniform1i(p.pixelLights, pick.perPixel);
+    if (pick.perPixel > 0) {
+        glUniform4fv(p.lightPos, pick.perPixel, glm::value_ptr(pos[0]));
+        glUniform3fv(p.lightColor, pick.perPixel, glm::value_ptr(col[0]));
     }
-    pack(perPixel, perVertex);
-    glUniform1i(p.vertexLights, static_cast<int>(perVertex));
-    if (perVertex > 0) {
-        glUniform4fv(p.vertexLightPos, static_cast<GLsizei>(perVertex), glm::value_ptr(pos[0]));
-        glUniform3fv(p.vertexLightColor, static_cast<GLsizei>(perVertex), glm::value_ptr(col[0]));
+    pack(pick.perPixel, pick.perVertex);
+    glUniform1i(p.vertexLights, pick.perVertex);
+    if (pick.perVertex > 0) {
+        glUniform4fv(p.vertexLightPos, pick.perVertex, glm::value_ptr(pos[0]));
+        glUniform3fv(p.vertexLightColor, pick.perVertex, glm::value_ptr(col[0]));
     }
 }
 
@@ -110,7 +130,23 @@ static void bindTextureUnit(int unit, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void Renderer::drawItem(const DrawItem& item, FrameState& frame) {
+Renderer::ItemState Renderer::stateOf(const DrawItem& item, bool shadows) const {
+    const Material& m = *item.material;
+    ItemState state;
+    // Text and materials marked two-sided are drawn from both sides; a mirrored model matrix
+    // turns its winding inside out, and the global switch inverts everything (mirrors).
+    if (m.shader() != ShaderKind::Text && m.getFloat("_Cull", 1.0f) != 0.0f) {
+        bool flipped = glm::determinant(glm::mat3(item.model)) < 0.0f;
+        state.cull = (flipped != invertCulling_) ? 2 : 1;
+    }
+    state.receiveShadows = shadows && item.receiveShadows;
+    if (m.shader() == ShaderKind::Lit)
+        state.lights = pickLights(item);
+    return state;
+}
+
+void Renderer::drawBatch(const DrawItem& item, const ItemState& state, size_t firstInstance,
+                         GLsizei count, FrameState& frame) {
     const Material& m = *item.material;
     ObjectProgram& p = programFor(m);
     if (frame.program != &p) {
@@ -122,10 +158,10 @@ void Renderer::drawItem(const DrawItem& item, FrameState& frame) {
     }
     if (frame.material != &m) {
         frame.material = &m;
-        glUniform4fv(p.color, 1, glm::value_ptr(m.color()));
         auto tex = m.mainTexture();
         GLuint texId = tex ? tex->gpuId() : 0;
         bindTextureUnit(0, texId ? texId : white_->gpuId());
+        glUniform1i(p.textured, texId != 0);
         glUniform4fv(p.mainTexST, 1, glm::value_ptr(m.mainTextureST()));
         glUniform1f(p.worldUV, m.getFloat("_WorldUV"));
         glUniform1f(p.cutoff, m.getFloat("_Cutoff"));
@@ -139,37 +175,35 @@ void Renderer::drawItem(const DrawItem& item, FrameState& frame) {
             bindTextureUnit(2, reflectionId ? reflectionId : white_->gpuId());
         }
     }
-    float strength = frame.shadows && item.receiveShadows ? lights_.sun.shadowStrength : 0.0f;
+    float strength = state.receiveShadows ? lights_.sun.shadowStrength : 0.0f;
     if (strength != frame.shadowStrength) {
         glUniform1f(p.shadowStrength, strength);
         frame.shadowStrength = strength;
     }
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     if (m.shader() == ShaderKind::Lit)
-        selectLights(item, p);
-
-    // Text and materials marked two-sided are drawn from both sides; a mirrored model matrix
-    // turns its winding inside out, and the global switch inverts everything (mirrors).
-    int cull = 0;
-    if (m.shader() != ShaderKind::Text && m.getFloat("_Cull", 1.0f) != 0.0f) {
-        bool flipped = glm::determinant(glm::mat3(item.model)) < 0.0f;
-        cull = (flipped != invertCulling_) ? 2 : 1;
-    }
-    if (cull != frame.cull) {
-        if (cull == 0)
+        applyLights(state.lights, p);
+    if (state.cull != frame.cull) {
+        if (state.cull == 0)
             glDisable(GL_CULL_FACE);
         else {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
-            glFrontFace(cull == 1 ? GL_CW : GL_CCW);
+            glFrontFace(state.cull == 1 ? GL_CW : GL_CCW);
         }
-        frame.cull = cull;
+        frame.cull = state.cull;
     }
-    item.mesh->draw();
+    item.mesh->drawInstances(instanceBuffer_, firstInstance, count);
     ++stats_.drawCalls;
-    ++stats_.objectsDrawn;
+    ++stats_.sceneDrawCalls;
+    stats_.objectsDrawn += count;
+}
+
+void Renderer::uploadInstances() {
+    if (!instanceBuffer_)
+        glGenBuffers(1, &instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceData)),
+                 instances_.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> items,
@@ -200,10 +234,11 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     depth_.use();
-    const GLint modelAt = depth_.location("uModel");
     glUniformMatrix4fv(depth_.location("uViewProj"), 1, GL_FALSE,
                        glm::value_ptr(shadowMap_.viewProjection()));
-    for (const DrawItem& item : items) {
+    std::vector<size_t> casters;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (!item.castShadows || !item.mesh || !item.material || item.layer > 31 ||
             !(camera.cullingMask & (1u << item.layer)) ||
             item.material->shader() == ShaderKind::Text || item.material->transparent())
@@ -212,12 +247,54 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
         if (!lightFrustum.intersectsSphere(glm::vec3(s), s.w) ||
             !cameraFrustum.intersectsSweptSphere(glm::vec3(s), s.w, throwVector))
             continue;
-        glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(item.model));
-        item.mesh->draw();
+        casters.push_back(i);
+    }
+    // Depth alone: every caster of one mesh is one draw, whatever its material.
+    std::stable_sort(casters.begin(), casters.end(),
+                     [&](size_t a, size_t b) { return items[a].mesh < items[b].mesh; });
+    instances_.clear();
+    const auto batches = groupBatches(
+        items, casters,
+        [&](size_t a, size_t b) { return batching_ && items[a].mesh == items[b].mesh; },
+        instances_);
+    uploadInstances();
+    for (const DrawBatch& b : batches) {
+        items[b.leader].mesh->drawInstances(instanceBuffer_, b.firstInstance, b.count);
         ++stats_.drawCalls;
         ++stats_.shadowDrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::smoothEdges(const glm::ivec4& vp, GLuint targetFbo) {
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    smoothEdges_.use();
+    smoothEdges_.set("uSource", 0);
+    glUniform2i(smoothEdges_.location("uOrigin"), vp.x, vp.y);
+    bindTextureUnit(0, sceneTarget_.color());
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    ++stats_.drawCalls;
+}
+
+bool Renderer::sunCastsShadows() const {
+    const DirectionalLight& sun = lights_.sun;
+    return quality_.shadowResolution > 0 && sun.enabled && sun.shadows && sun.intensity > 0.0f &&
+           sun.shadowStrength > 0.0f;
+}
+
+void Renderer::prepareShadows(const RenderCamera& camera, std::span<const DrawItem> items) {
+    sharedShadows_ = false;
+    if (camera.targetTexture || !sunCastsShadows())
+        return;
+    const float aspect = targetAspect(camera);
+    shadowPass(camera, items, camera.worldToCamera(), camera.projection(aspect), aspect);
+    sharedShadows_ = true;
 }
 
 void Renderer::drawSky(const RenderCamera& camera, const glm::mat4& viewProj) {
@@ -243,11 +320,13 @@ void Renderer::drawSky(const RenderCamera& camera, const glm::mat4& viewProj) {
     glDepthMask(GL_TRUE);
     bindTextureUnit(3, 0);
     ++stats_.drawCalls;
+    ++stats_.sceneDrawCalls;
 }
 
 void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
                     std::span<const size_t> visible, const CameraEffects& effects) {
     ++stats_.cameras;
+    const int sceneCallsBefore = stats_.sceneDrawCalls;
     GLuint targetFbo = screenFramebuffer_;
     int tw = screenWidth_, th = screenHeight_;
     if (camera.targetTexture) {
@@ -269,16 +348,19 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
     const Material* sky = camera.sky ? camera.sky : sky_.get();
     frame.fogColor = sky ? glm::vec3(sky->getColor("_SkyHorizon")) : lights_.fogColor;
     const DirectionalLight& sun = lights_.sun;
-    if (quality_.shadowResolution > 0 && sun.enabled && sun.shadows && sun.intensity > 0.0f &&
-        sun.shadowStrength > 0.0f) {
-        shadowPass(camera, items, view, proj, aspect);
+    if (sunCastsShadows()) {
+        if (!sharedShadows_)
+            shadowPass(camera, items, view, proj, aspect);
         frame.shadows = true;
         frame.shadowMatrix = shadowMap_.textureMatrix();
     }
+    if (!camera.targetTexture)
+        sharedShadows_ = false;
 
     const bool fx = quality_.effects && effects.any();
     const int samples = camera.targetTexture ? 0 : quality_.msaaSamples;
-    const bool intermediate = fx || samples > 0;
+    const bool smooth = quality_.smoothEdges && !fx && !camera.targetTexture;
+    const bool intermediate = fx || samples > 0 || smooth;
     GLuint drawFbo = targetFbo;
     glm::ivec4 drawVp = vp;
     if (intermediate) {
@@ -320,45 +402,71 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
     bindTextureUnit(1, frame.shadows ? shadowMap_.texture() : 0);
 
     std::vector<size_t> opaque, blended;
+    std::vector<ItemState> states(items.size());
     opaque.reserve(visible.size());
     for (size_t i : visible) {
         if (i >= items.size() || !items[i].mesh || !items[i].material)
             continue;
+        states[i] = stateOf(items[i], frame.shadows);
+        states[i].distance = glm::length(glm::vec3(worldSphere(items[i])) - frame.eye);
         (items[i].material->transparent() ? blended : opaque).push_back(i);
     }
-    // Fewer program and material switches; the order within one material does not matter.
-    std::sort(opaque.begin(), opaque.end(), [&](size_t a, size_t b) {
+    // Items that can share a draw call end up next to each other, with as few program and
+    // material switches as possible between them.
+    auto before = [&](size_t a, size_t b) {
         const Material* ma = items[a].material;
         const Material* mb = items[b].material;
         if (ma->shader() != mb->shader())
             return ma->shader() < mb->shader();
-        if (ma != mb)
-            return ma < mb;
-        return items[a].mesh < items[b].mesh;
+        if (ma->lookKey() != mb->lookKey())
+            return ma->lookKey() < mb->lookKey();
+        if (items[a].mesh != items[b].mesh)
+            return items[a].mesh < items[b].mesh;
+        const ItemState& sa = states[a];
+        const ItemState& sb = states[b];
+        if (sa.cull != sb.cull)
+            return sa.cull < sb.cull;
+        if (sa.receiveShadows != sb.receiveShadows)
+            return sa.receiveShadows < sb.receiveShadows;
+        if (sa.lights != sb.lights)
+            return sa.lights < sb.lights;
+        return sa.distance < sb.distance;
+    };
+    std::sort(opaque.begin(), opaque.end(), before);
+    std::stable_sort(blended.begin(), blended.end(), [&](size_t a, size_t b) {
+        return states[a].distance > states[b].distance;
     });
-    for (size_t i : opaque)
-        drawItem(items[i], frame);
+    auto joins = [&](size_t a, size_t b) {
+        const ItemState& sa = states[a];
+        const ItemState& sb = states[b];
+        return batching_ && items[a].mesh == items[b].mesh && sa.cull == sb.cull &&
+               sa.receiveShadows == sb.receiveShadows && sa.lights == sb.lights &&
+               items[a].material->sameLookExceptColor(*items[b].material);
+    };
+    instances_.clear();
+    const auto opaqueBatches = groupBatches(items, opaque, joins, instances_);
+    const auto blendedBatches = groupBatches(items, blended, joins, instances_);
+    uploadInstances();
+    for (const DrawBatch& b : opaqueBatches)
+        drawBatch(items[b.leader], states[b.leader], b.firstInstance, b.count, frame);
     if (camera.clearFlags == ClearFlags::Skybox) {
         drawSky(camera, frame.viewProj);
         frame.program = nullptr;
         frame.cull = -1;
     }
-    if (!blended.empty()) {
-        std::sort(blended.begin(), blended.end(), [&](size_t a, size_t b) {
-            auto da = glm::length(glm::vec3(worldSphere(items[a])) - frame.eye);
-            auto db = glm::length(glm::vec3(worldSphere(items[b])) - frame.eye);
-            return da > db;
-        });
+    if (!blendedBatches.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (size_t i : blended)
-            drawItem(items[i], frame);
+        for (const DrawBatch& b : blendedBatches)
+            drawBatch(items[b.leader], states[b.leader], b.firstInstance, b.count, frame);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
     glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CCW);
+    stats_.mostSceneDrawCalls =
+        std::max(stats_.mostSceneDrawCalls, stats_.sceneDrawCalls - sceneCallsBefore);
 
     if (intermediate) {
         if (samples > 0) {
@@ -374,6 +482,8 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
                 sunVisible ? glm::vec2(sunClip) / sunClip.w * 0.5f + 0.5f : glm::vec2(0.5f);
             stats_.drawCalls +=
                 post_.apply(sceneTarget_, effects, sunVisible, sunUv, targetFbo, vp);
+        } else if (smooth) {
+            smoothEdges(vp, targetFbo);
         } else {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFbo);

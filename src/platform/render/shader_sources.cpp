@@ -6,9 +6,10 @@ const char* const litVertex = R"GLSL(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;        // per instance, to 6
+layout(location = 7) in mat3 aNormalMatrix; // per instance, to 9
+layout(location = 10) in vec4 aColor;       // per instance
 
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform vec4 uMainTexST;
@@ -23,11 +24,13 @@ out vec2 vUv;
 out vec3 vShadowCoord;
 out vec3 vVertexLight;
 out vec4 vClip;
+flat out vec4 vColor;
 
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = aModel * vec4(aPos, 1.0);
     vWorldPos = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vNormal = normalize(aNormalMatrix * aNormal);
+    vColor = aColor;
     vec2 uv = uWorldUV > 0.0 ? world.xz * uWorldUV : aUv;
     vUv = uv * uMainTexST.xy + uMainTexST.zw;
     vShadowCoord = (uShadowMatrix * world).xyz;
@@ -50,9 +53,10 @@ in vec2 vUv;
 in vec3 vShadowCoord;
 in vec3 vVertexLight;
 in vec4 vClip;
+flat in vec4 vColor;
 
-uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform bool uTextured; // false: the colour alone, no texture read per pixel
 uniform vec3 uEmission;
 uniform float uCutoff;
 uniform float uGloss;
@@ -93,9 +97,11 @@ float sunShadow() {
 }
 
 void main() {
-    vec4 albedo = texture(uMainTex, vUv) * uColor;
+    vec4 albedo = uTextured ? texture(uMainTex, vUv) * vColor : vColor;
+#ifdef ALPHA_CUTOFF
     if (albedo.a < uCutoff)
         discard;
+#endif
     vec3 n = normalize(vNormal);
     float ndl = max(dot(n, uSunDir), 0.0);
     float shadow = ndl > 0.0 ? sunShadow() : 1.0;
@@ -122,14 +128,17 @@ void main() {
 
 const char* const unlitFragment = R"GLSL(
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uMainTex;
+uniform bool uTextured;
 uniform float uCutoff;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uMainTex, vUv) * uColor;
+    vec4 c = uTextured ? texture(uMainTex, vUv) * vColor : vColor;
+#ifdef ALPHA_CUTOFF
     if (c.a < uCutoff)
         discard;
+#endif
     fragColor = c;
 }
 )GLSL";
@@ -137,33 +146,33 @@ void main() {
 const char* const mirrorFragment = R"GLSL(
 in vec4 vClip;
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uReflectionTex;
 out vec4 fragColor;
 void main() {
     vec2 uv = vClip.xy / vClip.w * 0.5 + 0.5;
-    fragColor = vec4(texture(uReflectionTex, uv).rgb * uColor.rgb, 1.0);
+    fragColor = vec4(texture(uReflectionTex, uv).rgb * vColor.rgb, 1.0);
 }
 )GLSL";
 
 const char* const textFragment = R"GLSL(
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
 void main() {
     float coverage = texture(uMainTex, vUv).r;
     if (coverage <= 0.01)
         discard;
-    fragColor = vec4(uColor.rgb, uColor.a * coverage);
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )GLSL";
 
 const char* const depthVertex = R"GLSL(
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel; // per instance
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * (uModel * vec4(aPos, 1.0)); }
+void main() { gl_Position = uViewProj * (aModel * vec4(aPos, 1.0)); }
 )GLSL";
 
 const char* const depthFragment = R"GLSL(
@@ -312,6 +321,33 @@ void main() {
     if (uShaftColor != vec3(0.0))
         c += texture(uShafts, vUv).rgb * uShaftColor;
     fragColor = vec4(c, 1.0);
+}
+)GLSL";
+
+// Edge softening after the picture is drawn, for when multisampling costs too much: where
+// the next pixel across or up differs in brightness, the pixel is blended with its two
+// neighbours across that edge. Flat areas cost three unfiltered reads and keep their pixel.
+const char* const smoothEdgesFragment = R"GLSL(
+uniform sampler2D uSource;
+uniform ivec2 uOrigin; // the viewport's corner on the target
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy) - uOrigin;
+    ivec2 last = textureSize(uSource, 0) - 1;
+    vec3 c = texelFetch(uSource, p, 0).rgb;
+    vec3 east = texelFetch(uSource, min(p + ivec2(1, 0), last), 0).rgb;
+    vec3 north = texelFetch(uSource, min(p + ivec2(0, 1), last), 0).rgb;
+    float lc = luma(c);
+    float dx = abs(luma(east) - lc);
+    float dy = abs(luma(north) - lc);
+    if (max(dx, dy) < 0.06) {
+        fragColor = vec4(c, 1.0);
+        return;
+    }
+    vec3 across = dx > dy ? east + texelFetch(uSource, max(p - ivec2(1, 0), ivec2(0)), 0).rgb
+                          : north + texelFetch(uSource, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    fragColor = vec4(mix(c, across * 0.5, 0.5), 1.0);
 }
 )GLSL";
 

@@ -19,6 +19,7 @@ extern const char* const blurFragment;
 extern const char* const shaftsMaskFragment;
 extern const char* const shaftsBlurFragment;
 extern const char* const compositeFragment;
+extern const char* const smoothEdgesFragment;
 extern const char* const copyFragment;
 
 } // namespace hb::shaders

@@ -38,7 +38,9 @@ TEST_F(RenderEngineTest, DemoLotScreenshotsThroughTheConsole) {
     EXPECT_EQ(chase.width, 1280);
     EXPECT_GE(coloursUsed(chase), 8);
     EXPECT_GT(chase.channel(640, 4, 2), 150) << "sky at the top";
-    EXPECT_GT(rs().lastFrameStats().drawCalls, 100);
+    EXPECT_GT(rs().lastFrameStats().objectsDrawn, 100);
+    EXPECT_LT(rs().lastFrameStats().drawCalls, rs().lastFrameStats().objectsDrawn / 2)
+        << "repeated props share draw calls";
 
     at<CameraSwitcher>("/CameraSwitch")->next();
     engine.runFrame(1.0 / 60.0);

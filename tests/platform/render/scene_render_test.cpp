@@ -80,6 +80,49 @@ TEST_F(DrawnSceneTest, MirrorRendersItsReflectionCameraOnDemand) {
     EXPECT_EQ(image.channel(image.width / 2 - 30, image.height / 2, 0), 255);
 }
 
+// The mirror's camera draws while the main camera's objects are told, after the main
+// camera's shadow map is made: it samples that map instead of rendering one of its own.
+TEST_F(DrawnSceneTest, MirrorDrawnOnDemandSharesTheMainCamerasShadowMap) {
+    load("mirror");
+    rs().setQualityLevel(1);
+    at<ReflectionProbe>("/Glass")->setEnabled(false);
+    frame();
+    const int onePass = rs().lastFrameStats().shadowDrawCalls;
+    ASSERT_GT(onePass, 0) << "the default sun casts shadows";
+
+    at<ReflectionProbe>("/Glass")->setEnabled(true);
+    PixelImage image = frame();
+    EXPECT_EQ(rs().lastFrameStats().cameras, 2);
+    EXPECT_EQ(rs().lastFrameStats().shadowDrawCalls, onePass);
+    EXPECT_THAT(centre(image), NearColor(glm::vec3(0, 1, 0)));
+
+    // A camera drawn on its own (not on another's behalf) still makes its own map.
+    rs().renderCamera(*at<Camera>("/Reflector"));
+    EXPECT_GT(rs().renderer()->stats().shadowDrawCalls, onePass);
+}
+
+// Quality 2 softens edges after drawing instead of multisampling: flat areas keep their exact
+// colour, the red box's edge against the white one gets pixels in between.
+TEST_F(DrawnSceneTest, TopQualitySoftensEdgesAndKeepsFlatAreas) {
+    load("boxes");
+    auto inBetween = [](const PixelImage& image) {
+        int count = 0;
+        const int y = image.height / 2;
+        for (int x = image.width / 2; x < image.width; ++x) {
+            const int g = image.channel(x, y, 1);
+            count += image.channel(x, y, 0) > 200 && g > 25 && g < 230;
+        }
+        return count;
+    };
+    rs().setQualityLevel(1);
+    PixelImage hard = frame();
+    EXPECT_EQ(inBetween(hard), 0);
+    rs().setQualityLevel(2);
+    PixelImage soft = frame();
+    EXPECT_THAT(centre(soft), NearColor(glm::vec3(1, 0, 0)));
+    EXPECT_GE(inBetween(soft), 1);
+}
+
 TEST_F(DrawnSceneTest, SceneLightsSkyTextAndEffects) {
     load("lit");
     rs().setQualityLevel(1);

@@ -126,7 +126,7 @@ def level4():
     return lv
 
 
-def trailer_yard(lv, bay_pose, size, title_pose=None):
+def trailer_yard(lv, bay_pose, size, title_pose=None, width=None, length=None):
     """Tractor in front of a parked trailer; the bay appears once the trailer is hitched."""
     lv.spawn(0, 0, 0, RIG)
     # Kingpin 2.5 m behind the fifth wheel: a short reverse hitches it.
@@ -135,7 +135,7 @@ def trailer_yard(lv, bay_pose, size, title_pose=None):
                comps=[renderer("cylinder", "BayGlow", shadows=False)]))
     lv.trailer(0, -8.7, 0, lv.id("demo"), lv.id("ring"))
     x, z, yaw = bay_pose
-    bay = lv.bay(x, z, yaw, size, active=False, id=lv.id("bay"))
+    bay = lv.bay(x, z, yaw, size, width=width, length=length, active=False, id=lv.id("bay"))
     lv.add(bay)
     lv.add(obj("Target", id=lv.id("target"), prefab="beacon", pos=[x, 0, z]))
     lv.hitch_reveal(lv.id("bay"), lv.id("target"))
@@ -308,7 +308,10 @@ def yard16():
 # The dock of ROUND THE CORNER: the bay's centre and heading. Backed straight out of the
 # hitch, the trailer turns 45 degrees on a 20 m arc and has 14 m of straight reversing left
 # to line up: a full right angle was more than keyed steering can hold a trailer through.
+# The bay is roomier than an easy one (2.3 m each side, 3 m at each end): a trailer that
+# comes out of the bend a little skewed still counts once it stands in the marking.
 CORNER_BAY = (-11.62, -37.9, 45)
+CORNER_BAY_SIZE = (2 * (RIG["half_width"] + 2.3), 2 * (RIG["half_length"] + 3.0))
 
 
 def yard17():
@@ -316,7 +319,8 @@ def yard17():
     lv.set_judge(1100)
     lv.asphalt(-40, -60, 16, 14)
     bx, bz, yaw = CORNER_BAY
-    trailer_yard(lv, CORNER_BAY, "easy")
+    width, length = CORNER_BAY_SIZE
+    trailer_yard(lv, CORNER_BAY, "easy", width=width, length=length)
 
     def at(along, across):
         """A point `along` the bay's heading and `across` to its right, from its centre."""
@@ -326,7 +330,7 @@ def yard17():
     lv.prop("dock", *at(-13.5, 0), yaw)
     for side in (-10, 10):
         lv.barriers(*at(-13.5, side), *at(12, side))
-    lv.cameras((bx, bz), yaw, 20, reverse=True)
+    lv.cameras((bx, bz), yaw, length, reverse=True)
     scenery(lv, -40, -60, 16, 14, [("warehouse", *at(-24, 0), yaw)], lamps=False)
     return lv
 

@@ -479,7 +479,9 @@ def route17(lv, game):
     b = bay_pose(lv)
     hx, hz = heading(b[2])
     e = (b[0] - hx * 5.85, b[1] - hz * 5.85)
-    pts = smooth(polyline((0, -12.9), (0, -18)) + arc((-22, -18), 22, 90, 180)[1:] + polyline((-22, -40), e)[1:])
+    # Straight back out of the hitch, a 45 degree arc, then straight to the dock.
+    bend = arc((-20, -18), 20, 90, 135)
+    pts = smooth(polyline((0, -12.9), (0, -18)) + bend[1:] + polyline(bend[-1], e)[1:])
     return TRACTOR, [hitch_leg(lv), Leg(pts, reverse=True, speed=2.0, lookahead=8, trailer=True)]
 
 

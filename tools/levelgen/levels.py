@@ -7,7 +7,7 @@ the next half minute.
 """
 
 from scene_json import comp, obj, renderer
-from yard import RIG, Level
+from yard import RIG, Level, rotate
 from company import office_pad
 
 CAR_PAINTS = [[0.2, 0.42, 0.8, 1], [0.92, 0.92, 0.9, 1], [0.15, 0.16, 0.18, 1], [0.85, 0.7, 0.15, 1],
@@ -128,7 +128,7 @@ def level4():
     return lv
 
 
-def trailer_yard(lv, bay_pose, size, title_pose=None):
+def trailer_yard(lv, bay_pose, size, title_pose=None, width=None, length=None):
     """Tractor in front of a parked trailer; the bay appears once the trailer is hitched."""
     lv.spawn(0, 0, 0, RIG)
     # Kingpin 2.5 m behind the fifth wheel: a short reverse hitches it.
@@ -137,7 +137,7 @@ def trailer_yard(lv, bay_pose, size, title_pose=None):
                comps=[renderer("cylinder", "BayGlow", shadows=False)]))
     lv.trailer(0, -8.7, 0, lv.id("demo"), lv.id("ring"))
     x, z, yaw = bay_pose
-    bay = lv.bay(x, z, yaw, size, active=False, id=lv.id("bay"))
+    bay = lv.bay(x, z, yaw, size, width=width, length=length, active=False, id=lv.id("bay"))
     lv.add(bay)
     lv.add(obj("Target", id=lv.id("target"), prefab="beacon", pos=[x, 0, z]))
     lv.hitch_reveal(lv.id("bay"), lv.id("target"))
@@ -276,12 +276,15 @@ def yard15():
     lv.asphalt(-6, -8, 44, 46)
     bx, bz = 34.0, 40.0
     lv.add(lv.bay(bx, bz, 90, "medium"))
-    # An alley 8 m wide north, then east: the corner is as tight as the truck can take.
-    lv.wall(-4, -6, -4, 44)
-    lv.wall(-4, 44, 42, 44)
-    lv.wall(4, -6, 4, 36)
-    lv.wall(4, 36, 42, 36)
-    lv.wall(42, 36, 42, 44)
+    # An alley 8 m wide north, then 9 m east. The corner is as tight as the truck can take
+    # at full lock; the east leg has the extra metre because keyed steering takes a moment to
+    # come straight after the turn, and a truck drifting onto the wall there cannot get off
+    # it without scraping.
+    lv.wall(-4, -6, -4, 44.5)
+    lv.wall(-4, 44.5, 42, 44.5)
+    lv.wall(4, -6, 4, 35.5)
+    lv.wall(4, 35.5, 42, 35.5)
+    lv.wall(42, 35.5, 42, 44.5)
     lv.cameras((bx, bz), 90, 12)
     scenery(lv, -6, -8, 44, 46, [("warehouse", 20, 20, 0), ("office", -18, 20, 90)], lamps=False)
     return lv
@@ -311,16 +314,33 @@ def yard16():
     return lv
 
 
+# The dock of ROUND THE CORNER: the bay's centre and heading. Backed straight out of the
+# hitch, the trailer turns 45 degrees on a 20 m arc and has 14 m of straight reversing left
+# to line up: a full right angle was more than keyed steering can hold a trailer through.
+# The bay is roomier than an easy one (2.3 m each side, 3 m at each end): a trailer that
+# comes out of the bend a little skewed still counts once it stands in the marking.
+CORNER_BAY = (-11.62, -37.9, 45)
+CORNER_BAY_SIZE = (2 * (RIG["half_width"] + 2.3), 2 * (RIG["half_length"] + 3.0))
+
+
 def yard17():
     lv = Level(17, "ROUND THE CORNER", "Hitch up, then back round the corner to the dock.")
     lv.set_judge(1100)
     lv.asphalt(-40, -60, 16, 14)
-    trailer_yard(lv, (-26, -40, 90), "easy")
-    lv.prop("dock", -39.5, -40, 90)
-    lv.barriers(-38, -30, -14, -30)
-    lv.barriers(-38, -50, -14, -50)
-    lv.cameras((-26, -40), 90, 20, reverse=True)
-    scenery(lv, -40, -60, 16, 14, [("warehouse", -50, -40, 90)], lamps=False)
+    bx, bz, yaw = CORNER_BAY
+    width, length = CORNER_BAY_SIZE
+    trailer_yard(lv, CORNER_BAY, "easy", width=width, length=length)
+
+    def at(along, across):
+        """A point `along` the bay's heading and `across` to its right, from its centre."""
+        dx, dz = rotate(across, along, yaw)
+        return bx + dx, bz + dz
+
+    lv.prop("dock", *at(-13.5, 0), yaw)
+    for side in (-10, 10):
+        lv.barriers(*at(-13.5, side), *at(12, side))
+    lv.cameras((bx, bz), yaw, length, reverse=True)
+    scenery(lv, -40, -60, 16, 14, [("warehouse", *at(-24, 0), yaw)], lamps=False)
     return lv
 
 

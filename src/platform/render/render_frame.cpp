@@ -56,19 +56,52 @@ void RenderSystem::gatherLights(Scene* scene) {
     lights_ = std::move(next);
 }
 
+void RenderSystem::addDrawable(Drawable& d) {
+    drawables_.add(d);
+    drawablesByObject_[&d.gameObject()].push_back(&d);
+}
+
+void RenderSystem::removeDrawable(Drawable& d) {
+    drawables_.remove(d);
+    auto it = drawablesByObject_.find(&d.gameObject());
+    if (it == drawablesByObject_.end())
+        return;
+    std::erase(it->second, &d);
+    if (it->second.empty())
+        drawablesByObject_.erase(it);
+}
+
+void RenderSystem::collectOne(Drawable& d, Collected& out) {
+    ++work_.drawablesVisited;
+    DrawItem item;
+    if (!d.drawItem(item))
+        return;
+    GameObject& g = d.gameObject();
+    item.model = g.transform().localToWorld();
+    ++work_.worldMatrices;
+    item.layer = static_cast<uint32_t>(g.layer());
+    item.userIndex = static_cast<int>(out.owners.size());
+    out.items.push_back(item);
+    out.owners.push_back(&d);
+}
+
 void RenderSystem::collect(Scene& scene, Collected& out) {
-    for (Drawable* d : drawables_.inOrder(scene)) {
-        ++work_.drawablesVisited;
-        DrawItem item;
-        if (!d->drawItem(item))
+    for (Drawable* d : drawables_.inOrder(scene))
+        collectOne(*d, out);
+}
+
+// Only onWillRender reads a frame without pixels, so only the objects that listen matter:
+// their drawables, in the listeners' scene order.
+void RenderSystem::collectListening(Scene& scene, Collected& out) {
+    const GameObject* last = nullptr;
+    for (Component* c : scene.componentsWith(Scene::FrameCall::WillRender)) {
+        const GameObject* g = &c->gameObject();
+        if (g == last)
             continue;
-        GameObject& g = d->gameObject();
-        item.model = g.transform().localToWorld();
-        ++work_.worldMatrices;
-        item.layer = static_cast<uint32_t>(g.layer());
-        item.userIndex = static_cast<int>(out.owners.size());
-        out.items.push_back(item);
-        out.owners.push_back(d);
+        last = g;
+        if (auto it = drawablesByObject_.find(g); it != drawablesByObject_.end())
+            for (Drawable* d : it->second)
+                collectOne(*d, out);
     }
 }
 
@@ -83,7 +116,10 @@ void RenderSystem::renderCamera(Camera& camera) {
         return;
     RenderCamera state = camera.renderState();
     Collected collected;
-    collect(*scene, collected);
+    if (drawing())
+        collect(*scene, collected);
+    else
+        collectListening(*scene, collected);
     const float aspect = camera.effectiveAspect();
     std::vector<size_t> visible = cullItems(state, collected.items, aspect);
     work_.drawablesCulled += static_cast<int>(collected.items.size() - visible.size());

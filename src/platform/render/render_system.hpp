@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +57,8 @@ class RenderSystem : public System {
     static RenderSystem& get();
     static RenderSystem* find();
 
-    void addDrawable(Drawable& d) { drawables_.add(d); }
-    void removeDrawable(Drawable& d) { drawables_.remove(d); }
+    void addDrawable(Drawable& d);
+    void removeDrawable(Drawable& d);
     void addLight(Light& l) { lightComponents_.add(l); }
     void removeLight(Light& l) { lightComponents_.remove(l); }
     void addCamera(Camera& c) { cameras_.add(c); }
@@ -134,6 +135,8 @@ class RenderSystem : public System {
     void ensureAssets();
     void gatherLights(Scene* scene);
     void collect(Scene& scene, Collected& out);
+    void collectOne(Drawable& d, Collected& out);
+    void collectListening(Scene& scene, Collected& out);
     void applyRendererSettings();
     void drawFrame();
 
@@ -159,6 +162,9 @@ class RenderSystem : public System {
     std::shared_ptr<Material> fallbackMaterial_;
 
     SceneOrderList<Drawable> drawables_;
+    // The same drawables by object, for the frame without pixels that visits only the objects
+    // whose components listen for onWillRender.
+    std::unordered_map<const GameObject*, std::vector<Drawable*>> drawablesByObject_;
     SceneOrderList<Light> lightComponents_;
     SceneOrderList<Camera> cameras_;
 

@@ -121,7 +121,9 @@ TEST_F(RegisteredTest, TheFrameVisitsOnlyWhatIsShownAndNeverWalksTheScene) {
     EXPECT_EQ(work().componentsVisited, 0);
     EXPECT_EQ(work().camerasVisited, 2);
     EXPECT_EQ(work().camerasRendered, 2);
-    EXPECT_EQ(work().drawablesVisited, 2 * 5);
+    // Without pixels only objects with a listener are collected: A's two renderers, B, C;
+    // the Rider has none.
+    EXPECT_EQ(work().drawablesVisited, 2 * 4);
     EXPECT_EQ(work().lightsVisited, 0);
     // Only classes that override onWillRender are called: A's probe, B's three, C's one.
     EXPECT_EQ(work().willRenderCalls, 2 * (1 + 3 + 1)) << "A is told once per camera";
@@ -129,12 +131,12 @@ TEST_F(RegisteredTest, TheFrameVisitsOnlyWhatIsShownAndNeverWalksTheScene) {
     engine.runFrame(1.0 / 60.0);
     EXPECT_EQ(work().camerasVisited, 3);
     EXPECT_EQ(work().lightsVisited, 1);
-    EXPECT_EQ(work().drawablesVisited, 3 * 6);
+    EXPECT_EQ(work().drawablesVisited, 3 * 4) << "the shown object's renderer has no listener";
     object("/Hidden")->destroy();
     engine.runFrame(1.0 / 60.0);
     EXPECT_EQ(work().camerasVisited, 2);
     EXPECT_EQ(work().lightsVisited, 0);
-    EXPECT_EQ(work().drawablesVisited, 2 * 5);
+    EXPECT_EQ(work().drawablesVisited, 2 * 4);
 }
 
 class DrawnRegisteredTest : public DrawnSceneTest {};

@@ -12,6 +12,7 @@ class Rigidbody;
 // body (null for a static collider). The pointers are good for the call only.
 struct Collision {
     Collider* collider = nullptr;
+    Collider* ownCollider = nullptr; // this side's collider in the contact
     GameObject* gameObject = nullptr;
     Rigidbody* rigidbody = nullptr;
     glm::vec3 point{0.0f};

@@ -88,6 +88,8 @@ void PhysicsSystem::dispatch(const StepEvents& events) {
             return c;
         };
         Collision forA = about(b), forB = about(a);
+        forA.ownCollider = a.collider;
+        forB.ownCollider = b.collider;
         forA.point = forB.point = e.point;
         forA.normal = e.normal;
         forB.normal = -e.normal;

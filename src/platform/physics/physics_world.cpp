@@ -183,6 +183,12 @@ bool PhysicsWorld::bodyAsleep(BodyId id) const {
     return b && b->rigid && b->rigid->getActivationState() == ISLAND_SLEEPING;
 }
 
+bool PhysicsWorld::touching(ColliderId a, ColliderId b) const {
+    const ColliderPair pair = a < b ? ColliderPair{a, b} : ColliderPair{b, a};
+    const std::vector<ColliderPair>& pairs = s_->tracker.solidPairs();
+    return std::binary_search(pairs.begin(), pairs.end(), pair);
+}
+
 const StepEvents& PhysicsWorld::events() const {
     return s_->events;
 }

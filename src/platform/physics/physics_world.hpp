@@ -115,6 +115,8 @@ class PhysicsWorld {
     void wake(BodyId id);
     // Bullet put it to sleep: it is not moved until something wakes it.
     bool bodyAsleep(BodyId id) const;
+    // The two solid colliders touched at the last step.
+    bool touching(ColliderId a, ColliderId b) const;
 
     // Colliders.
     ColliderId addCollider(BodyId body, const ColliderDesc& desc);

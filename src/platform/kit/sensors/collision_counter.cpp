@@ -1,7 +1,11 @@
 #include "platform/kit/sensors/collision_counter.hpp"
 
 #include "platform/engine/engine.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
+#include "platform/physics/physics_system.hpp"
+
+#include <algorithm>
 
 namespace hb {
 
@@ -13,10 +17,33 @@ void CollisionCounter::start() {
         missing_.fault(*this, "no judge (no object tagged \"Manager\" with a ParkingJudge)");
 }
 
-void CollisionCounter::onCollisionEnter(Collision& collision) {
-    // The truck's other colliders touching while this cools are the same hit.
-    if (!isPlayerBody(collision) || cooling())
+void CollisionCounter::update() {
+    if (touching_.empty())
         return;
+    PhysicsSystem* physics = PhysicsSystem::find();
+    std::erase_if(touching_, [physics](const Contact& c) {
+        return !physics || !physics->world().touching(c.own, c.truck);
+    });
+    if (!touching_.empty())
+        coolUntil_ = std::max(coolUntil_, engine().time() + kCoolingSeconds);
+}
+
+void CollisionCounter::holdWhileTouching(const Collision& collision) {
+    if (!collision.ownCollider || !collision.collider || touching_.size() >= 16)
+        return;
+    const Contact c{collision.ownCollider->physicsId(), collision.collider->physicsId()};
+    if (std::find(touching_.begin(), touching_.end(), c) == touching_.end())
+        touching_.push_back(c);
+}
+
+void CollisionCounter::onCollisionEnter(Collision& collision) {
+    if (!isPlayerBody(collision))
+        return;
+    // The truck's other colliders touching while this cools are the same hit.
+    if (cooling()) {
+        holdWhileTouching(collision);
+        return;
+    }
     // Once the level has failed its judge is gone: later hits count for nothing.
     ParkingJudge* judge = judge_.get();
     if (!judge)
@@ -24,6 +51,7 @@ void CollisionCounter::onCollisionEnter(Collision& collision) {
     // Cooling also when the judge counts nothing: this obstacle was part of an impact
     // already counted, and the truck bouncing back onto it is still that impact.
     coolUntil_ = engine().time() + kCoolingSeconds;
+    holdWhileTouching(collision);
     if (!judge->reportHit())
         return;
     chargeHit();

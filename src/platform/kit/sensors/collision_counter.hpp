@@ -2,11 +2,15 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/missing_refs.hpp"
 #include "platform/kit/sensors/parking_judge.hpp"
+#include "platform/physics/physics_types.hpp"
+
+#include <vector>
 
 namespace hb {
 
-// An obstacle that reports the truck's hits to the level's judge, at most one per three
-// seconds per obstacle, and charges and sounds every hit the judge counts.
+// An obstacle that reports the truck's hits to the level's judge, and charges and sounds every
+// hit the judge counts. After a hit it cools for three seconds from the moment the truck last
+// touched it, so resting or scraping against it, however the contact flickers, is one hit.
 class CollisionCounter : public Component {
   public:
     static constexpr float kCoolingSeconds = 3.0f;
@@ -14,6 +18,7 @@ class CollisionCounter : public Component {
     template <class C> static void describe(Schema<C>&) {}
 
     void start() override;
+    void update() override;
     void onCollisionEnter(Collision& collision) override;
 
     // Cooling after a reported hit. Kept as a time rather than a timed sequence, so that an
@@ -28,8 +33,15 @@ class CollisionCounter : public Component {
   private:
     static bool isPlayerBody(const Collision& collision);
 
+    void holdWhileTouching(const Collision& collision);
+
+    struct Contact {
+        ColliderId own, truck;
+        bool operator==(const Contact&) const = default;
+    };
     Ref<ParkingJudge> judge_;
     double coolUntil_ = 0.0;
+    std::vector<Contact> touching_; // the truck's contacts that keep this cooling
 
   protected:
     MissingRefs missing_;

@@ -9,6 +9,7 @@
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/wheel_collider.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/render_system.hpp"
 #include "platform/vehicle/trailer.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
@@ -120,6 +121,20 @@ RigShape ReverseGuideLines::measure(VehicleController& v, Trailer* t) const {
     return shape;
 }
 
+const ReverseGuideLines::MeasuredRig& ReverseGuideLines::measured(VehicleController& v,
+                                                                  Trailer* t) {
+    const uint64_t stamp = gameObject().scene().orderStamp();
+    if (measured_.truck != &v || measured_.trailer != t || measured_.sceneStamp != stamp) {
+        float front = 0.0f;
+        measured_.truck = &v;
+        measured_.trailer = t;
+        measured_.sceneStamp = stamp;
+        measured_.shape = measure(v, t);
+        axles(v.gameObject(), v.steeringWheels, front, measured_.rearAxle);
+    }
+    return measured_;
+}
+
 void ReverseGuideLines::lateUpdate() {
     VehicleController* v = findVehicle();
     showing_ = v && reversing(*v);
@@ -129,9 +144,9 @@ void ReverseGuideLines::lateUpdate() {
         return;
 
     Trailer* t = v->trailer();
-    const RigShape shape = measure(*v, t);
-    float rear = 0.0f, front = 0.0f;
-    axles(v->gameObject(), v->steeringWheels, front, rear);
+    const MeasuredRig& rig = measured(*v, t);
+    const RigShape& shape = rig.shape;
+    const float rear = rig.rearAxle;
     const Transform& body = v->transform();
     RigPose pose;
     pose.axle = ground(body.transformPoint({0.0f, 0.0f, rear}));
@@ -139,6 +154,10 @@ void ReverseGuideLines::lateUpdate() {
     if (t)
         pose.hitchAngle = glm::radians(t->hitchAngle());
     tracks_ = predictReverse(shape, pose, v->steerAngle(), length, kStep);
+    // The ribbons are only ever looked at: without GL there is nothing to build them for.
+    const RenderSystem* rs = RenderSystem::find();
+    if (!rs || !rs->hasGl())
+        return;
 
     float groundY = body.position().y;
     WheelHit hit;

@@ -37,8 +37,20 @@ class ReverseGuideLines : public Component {
     RigShape measure(VehicleController& v, Trailer* t) const;
     void draw(float groundY);
 
+    // The rig's shape, measured again only when the truck, its trailer or the scene's
+    // objects change (wheels and colliders are found by walking the rig).
+    struct MeasuredRig {
+        const VehicleController* truck = nullptr;
+        const Trailer* trailer = nullptr;
+        uint64_t sceneStamp = 0;
+        RigShape shape;
+        float rearAxle = 0.0f;
+    };
+    const MeasuredRig& measured(VehicleController& v, Trailer* t);
+
     Ref<InputSystem> input_;
     GuideTracks tracks_;
+    MeasuredRig measured_;
     bool showing_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/kit/cameras/camera_switcher.hpp"
 #include "platform/kit/core/pause_menu.hpp"
 #include "platform/kit/core/steering_wheel.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 
 namespace hb {
 
@@ -36,7 +37,8 @@ void DesktopControls::describe(Schema<DesktopControls>& s) {
         .field("restartKey", &DesktopControls::restartKey)
         .field("restartPad", &DesktopControls::restartPad)
         .field("steerRate", &DesktopControls::steerRate)
-        .field("returnRate", &DesktopControls::returnRate);
+        .field("returnRate", &DesktopControls::returnRate)
+        .field("trailerReverseLock", &DesktopControls::trailerReverseLock);
 }
 
 InputSystem* DesktopControls::system() {
@@ -116,6 +118,12 @@ bool DesktopControls::drive(InputSystem& sys) {
     return forward || backward || brake || reverseKey;
 }
 
+float DesktopControls::keyLock(const InputSystem& in) const {
+    const VehicleController* v = VehicleController::current();
+    const bool backingTrailer = v && v->trailer() && (in.reversing || v->forwardSpeed() < -0.3f);
+    return backingTrailer ? std::clamp(trailerReverseLock, 0.1f, 1.0f) : 1.0f;
+}
+
 // Returns whether a steering key or the stick is held this frame.
 bool DesktopControls::steer(InputSystem& sys) {
     const Input& in = input();
@@ -127,9 +135,11 @@ bool DesktopControls::steer(InputSystem& sys) {
     if (stick != 0.0f && std::fabs(stick) >= std::fabs(raw)) {
         keySteer_ = stick;
     } else if (held) {
-        const float target = raw > 0.0f ? 1.0f : -1.0f;
+        const float lock = keyLock(sys);
+        const float target = raw > 0.0f ? lock : -lock;
         // Straight through the centre at the faster rate, as a hand crossing the wheel.
-        const float rate = keySteer_ * target < 0.0f ? std::max(steerRate, returnRate) : steerRate;
+        const float rate =
+            keySteer_ * target < 0.0f ? std::max(steerRate, returnRate) : steerRate * lock;
         keySteer_ = moveToward(keySteer_, target, rate * dt);
     } else {
         keySteer_ = moveToward(keySteer_, 0.0f, returnRate * dt);

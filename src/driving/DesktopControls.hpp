@@ -37,6 +37,9 @@ class DesktopControls : public Component {
     std::string restartPad = "Gamepad Back";
     float steerRate = 3.5f;  // lock per second toward a held steering key
     float returnRate = 6.0f; // lock per second back to straight once released
+    // Backing a hitched trailer, a held key asks for this share of the lock, at this share of
+    // the rate: the trailer swings several times as far as the cab steers.
+    float trailerReverseLock = 0.5f;
 
     static void describe(Schema<DesktopControls>& s);
     void update() override;
@@ -48,6 +51,7 @@ class DesktopControls : public Component {
     InputSystem* system();
     bool drive(InputSystem& in);
     bool steer(InputSystem& in);
+    float keyLock(const InputSystem& in) const;
     void switchCamera();
     void restart();
     void followTouchOrKeys(InputSystem& in, bool keysDrove);

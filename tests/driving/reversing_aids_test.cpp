@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "driving/DesktopControls.hpp"
 #include "driving/ReverseGuideLines.hpp"
 #include "driving/TrailerAngleGauge.hpp"
 #include "driving/reverse_path.hpp"
@@ -110,6 +111,25 @@ TEST(ReversePath, ATrailerHeldAtFullLockFoldsUpWithinTheLength) {
     GuideTracks folding = predictReverse(rig, {}, 38.0f, 60.0f);
     EXPECT_TRUE(folding.foldsUp);
     EXPECT_LT(folding.left.size(), 241u);
+}
+
+// Backing a trailer, a held steering key asks for half the lock at half the rate; driving
+// forward with it, the whole lock.
+TEST_F(ReversingAidsTest, KeysSteerHalfTheLockWhileBackingATrailer) {
+    open("reversing_rig_keys");
+    auto& keys = *at<DesktopControls>("/Rig");
+    auto hold = [&](const char* name, bool down) { ASSERT_TRUE(in().setKey(name, down)) << name; };
+    hold("S", true);
+    hold("D", true);
+    frames(5);
+    EXPECT_GT(keys.keySteer(), 0.0f);
+    EXPECT_LT(keys.keySteer(), 3.5f * 5 * 0.02f * 0.5f + 1e-4f) << "half the rate";
+    frames(50);
+    EXPECT_FLOAT_EQ(keys.keySteer(), keys.trailerReverseLock);
+    hold("S", false);
+    hold("W", true);
+    frames(50);
+    EXPECT_FLOAT_EQ(keys.keySteer(), 1.0f);
 }
 
 TEST_F(ReversingAidsTest, TheTrailerGaugeWarnsFromTheConfiguredAngleOn) {

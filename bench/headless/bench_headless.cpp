@@ -8,6 +8,8 @@
 //
 // The frame/physics column is the steadier figure on a shared machine: both sides of it
 // are measured in the same run, so load that slows one slows the other.
+#include "yard_bench.hpp"
+
 #include "app/register_all.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
@@ -36,14 +38,8 @@ double secondsSince(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-bool run(hb::Engine& engine, const std::string& text) {
-    std::istringstream script(text);
-    std::ostringstream out, err;
-    if (engine.console().runScript(script, out, err) == 0)
-        return true;
-    std::fprintf(stderr, "script failed: %s\n", err.str().c_str());
-    return false;
-}
+using hb::bench::awakeBodies;
+using hb::bench::run;
 
 constexpr int levelCount = 19;
 
@@ -52,63 +48,12 @@ const char* levelKind(int level) {
     return level >= 9 && level <= 12 ? "road" : "yard";
 }
 
-// An engine in level `level` (0-based), the truck standing at its spawn.
-std::unique_ptr<hb::Engine> yard(int level) {
-    hb::PrefsStore::Install(nullptr);
-    auto engine = std::make_unique<hb::Engine>();
-    hb::registerAllCommands(engine->console());
-    const std::string setup = "seed 1\n"
-                              "prefs set int TruckLevelID " + std::to_string(level) + "\n" +
-                              "prefs set int TruckLevelNum " + std::to_string(level + 1) + "\n" +
-                              "prefs set int TruckID 0\n"
-                              "scene levels\n"
-                              "frames 30\n";
-    if (!run(*engine, setup))
-        return nullptr;
-    return engine;
-}
-
 // Cones on the ground in a grid beside the truck's spawn, left to settle.
 bool addRestingCones(hb::Engine& engine, int count) {
-    hb::Scene& scene = *engine.scene();
-    hb::GameObject* truck = scene.findWithTag("Player");
-    if (!truck) {
-        std::fprintf(stderr, "no truck to place the cones beside\n");
-        return false;
-    }
-    const glm::vec3 base = truck->transform().position();
-    hb::SceneLoader loader(engine.assetDir);
-    auto& physics = engine.service<hb::PhysicsSystem>();
-    int placed = 0;
-    for (int i = 0; placed < count && i < count * 4; ++i) {
-        const glm::vec3 top = base + glm::vec3(-18.0f - 1.2f * float(i % 20), 20.0f,
-                                               -24.0f + 1.2f * float(i / 20));
-        auto hit = physics.raycast(top, {0, -1, 0}, 40.0f);
-        if (!hit)
-            continue;
-        std::string error;
-        hb::GameObject* cone = loader.instantiate(scene, "cone", nullptr, error);
-        if (!cone) {
-            std::fprintf(stderr, "cone: %s\n", error.c_str());
-            return false;
-        }
-        cone->transform().setPosition(hit->point + glm::vec3(0, 0.01f, 0));
-        ++placed;
-    }
+    const int placed = hb::bench::layCones(engine, count);
     std::printf("  (%d cones placed)\n", placed);
     engine.runFrames(240, 1.0 / 60.0); // let them come to rest
     return placed == count;
-}
-
-// Dynamic bodies Bullet keeps simulating (not asleep).
-int awakeBodies(hb::Engine& engine) {
-    btDiscreteDynamicsWorld& world = engine.service<hb::PhysicsSystem>().world().bullet();
-    int awake = 0;
-    for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
-        const btCollisionObject* o = world.getCollisionObjectArray()[i];
-        awake += !o->isStaticOrKinematicObject() && o->isActive();
-    }
-    return awake;
 }
 
 // The scripted drive: 60 s of game time, in six legs of ten seconds.
@@ -158,14 +103,14 @@ int main(int argc, char** argv) {
         double game = 0.0, physics = 0.0;
         int drawables = 0;
         {
-            auto a = yard(level);
+            auto a = hb::bench::openLevel(level);
             if (!a)
                 return 1;
             game = headlessSeconds(*a);
             drawables = a->service<hb::RenderSystem>().lastFrameWork().drawablesVisited;
         }
         {
-            auto b = yard(level);
+            auto b = hb::bench::openLevel(level);
             if (!b)
                 return 1;
             physics = physicsAloneSeconds(*b);
@@ -187,7 +132,7 @@ int main(int argc, char** argv) {
     double b = 0.0, pb = 0.0, c = 0.0, pc = 0.0;
     int awakeBare = 0, awakeConed = 0, awakeDuring = 0;
     {
-        auto bare = yard(0);
+        auto bare = hb::bench::openLevel(0);
         if (!bare)
             return 1;
         bare->runFrames(240, 1.0 / 60.0);
@@ -196,7 +141,7 @@ int main(int argc, char** argv) {
         pb = physicsAloneSeconds(*bare);
     }
     {
-        auto coned = yard(0);
+        auto coned = hb::bench::openLevel(0);
         if (!coned || !addRestingCones(*coned, 800))
             return 1;
         c = headlessSeconds(*coned, &awakeDuring);

@@ -8,6 +8,8 @@
 //   bench_idle [ROUNDS]     (5 when not given)
 //   bench_idle profile      (only the coned drive, again and again: for perf)
 //   bench_idle profile-physics   (only the coned world stepped raw, again and again)
+#include "yard_bench.hpp"
+
 #include "app/register_all.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
@@ -40,63 +42,12 @@ double cpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-bool run(hb::Engine& engine, const std::string& text) {
-    std::istringstream script(text);
-    std::ostringstream out, err;
-    if (engine.console().runScript(script, out, err) == 0)
-        return true;
-    std::fprintf(stderr, "script failed: %s\n", err.str().c_str());
-    return false;
-}
+using hb::bench::awakeBodies;
+using hb::bench::run;
 
-std::unique_ptr<hb::Engine> firstYard() {
-    hb::PrefsStore::Install(nullptr);
-    auto engine = std::make_unique<hb::Engine>();
-    hb::registerAllCommands(engine->console());
-    if (!run(*engine, "seed 1\nprefs set int TruckLevelID 0\nprefs set int TruckLevelNum 1\n"
-                      "prefs set int TruckID 0\nscene levels\nframes 30\n"))
-        return nullptr;
-    return engine;
-}
-
-// The cones stand on the ground in a grid to the truck's left, off its path.
+// The cones, all of them, or false.
 bool layCones(hb::Engine& engine, std::vector<hb::GameObject*>* laid = nullptr) {
-    hb::Scene& scene = *engine.scene();
-    hb::GameObject* truck = scene.findWithTag("Player");
-    if (!truck)
-        return false;
-    const glm::vec3 base = truck->transform().position();
-    hb::SceneLoader loader(engine.assetDir);
-    auto& physics = engine.service<hb::PhysicsSystem>();
-    int placed = 0;
-    for (int i = 0; placed < kCones && i < kCones * 4; ++i) {
-        const glm::vec3 top =
-            base + glm::vec3(-18.0f - 1.2f * float(i % 20), 20.0f, -24.0f + 1.2f * float(i / 20));
-        auto hit = physics.raycast(top, {0, -1, 0}, 40.0f);
-        if (!hit)
-            continue;
-        std::string error;
-        hb::GameObject* cone = loader.instantiate(scene, "cone", nullptr, error);
-        if (!cone) {
-            std::fprintf(stderr, "cone: %s\n", error.c_str());
-            return false;
-        }
-        cone->transform().setPosition(hit->point + glm::vec3(0, 0.01f, 0));
-        if (laid)
-            laid->push_back(cone);
-        ++placed;
-    }
-    return placed == kCones;
-}
-
-int awakeBodies(hb::Engine& engine) {
-    btDiscreteDynamicsWorld& world = engine.service<hb::PhysicsSystem>().world().bullet();
-    int awake = 0;
-    for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
-        const btCollisionObject* o = world.getCollisionObjectArray()[i];
-        awake += !o->isStaticOrKinematicObject() && o->isActive();
-    }
-    return awake;
+    return hb::bench::layCones(engine, kCones, laid) == kCones;
 }
 
 // One leg of the drive: ten seconds of game time.
@@ -137,7 +88,7 @@ enum class Profile { None, Frames, Physics };
 
 Timing measure(Yard kind, Profile profile = Profile::None) {
     Timing t;
-    auto engine = firstYard();
+    auto engine = hb::bench::openLevel(0);
     std::vector<hb::GameObject*> cones;
     if (!engine || (kind != Yard::Bare && !layCones(*engine, &cones))) {
         std::fprintf(stderr, "could not set up the yard\n");

@@ -24,19 +24,35 @@ bool run(Engine& engine, const std::string& text) {
     return false;
 }
 
-std::unique_ptr<Engine> openLevel(int level) {
+std::unique_ptr<Engine> newEngine() {
     PrefsStore::Install(nullptr);
     auto engine = std::make_unique<Engine>();
     registerAllCommands(engine->console());
-    const std::string setup = "seed 1\n"
+    return engine;
+}
+
+bool enterLevel(Engine& engine, int level, std::string* error, const std::string& then) {
+    std::istringstream script("seed 1\n"
                               "prefs set int TruckLevelID " + std::to_string(level) + "\n" +
                               "prefs set int TruckLevelNum " + std::to_string(level + 1) + "\n" +
                               "prefs set int TruckID 0\n"
                               "scene levels\n"
-                              "frames 30\n";
-    if (!run(*engine, setup))
-        return nullptr;
-    return engine;
+                              "frames 30\n" + then);
+    std::ostringstream out, err;
+    if (engine.console().runScript(script, out, err) == 0)
+        return true;
+    if (error)
+        *error = err.str();
+    return false;
+}
+
+std::unique_ptr<Engine> openLevel(int level) {
+    auto engine = newEngine();
+    std::string error;
+    if (enterLevel(*engine, level, &error))
+        return engine;
+    std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
+    return nullptr;
 }
 
 int layCones(Engine& engine, int count, std::vector<GameObject*>* laid) {

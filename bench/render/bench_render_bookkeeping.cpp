@@ -2,6 +2,8 @@
 // render system when nothing is drawn, beside the whole headless frame. The counters are
 // per frame: objects and components looked at, renderers asked for a draw item, world
 // matrices computed, cameras rendered and onWillRender calls.
+#include "../headless/yard_bench.hpp"
+
 #include "app/register_all.hpp"
 #include "platform/store/prefs_store.hpp"
 #include "platform/engine/console.hpp"
@@ -18,22 +20,9 @@ namespace {
 // An engine in yard `level` (0-based), a second into a gentle drive.
 std::unique_ptr<hb::Engine> yard(int level, std::string* error) {
     hb::registerAllTypes();
-    hb::PrefsStore::Install(nullptr);
-    auto engine = std::make_unique<hb::Engine>();
-    hb::registerAllCommands(engine->console());
-    std::istringstream script("seed 1\n"
-                              "prefs set int TruckLevelID " + std::to_string(level) + "\n" +
-                              "prefs set int TruckLevelNum " + std::to_string(level + 1) + "\n" +
-                              "prefs set int TruckID 0\n"
-                              "scene levels\n"
-                              "frames 30\n"
-                              "drive 1 0.1 0\n"
-                              "frames 30\n");
-    std::ostringstream out, err;
-    if (engine->console().runScript(script, out, err) != 0) {
-        *error = err.str();
+    auto engine = hb::bench::newEngine();
+    if (!hb::bench::enterLevel(*engine, level, error, "drive 1 0.1 0\nframes 30\n"))
         return nullptr;
-    }
     return engine;
 }
 

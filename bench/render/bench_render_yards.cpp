@@ -8,6 +8,8 @@
 // --per-item draws every object on its own (no batching): the cost the batches save, in the
 // same run. --shots writes each yard at each quality to DIR/yardN_qQ.png. Set LP_NUM_THREADS
 // for figures that compare.
+#include "../headless/yard_bench.hpp"
+
 #include "app/register_all.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
@@ -26,25 +28,11 @@ namespace {
 
 // An engine in yard `level` (0-based) with offscreen GL, a second into a gentle drive.
 std::unique_ptr<hb::Engine> yard(int level, std::string* error) {
-    hb::PrefsStore::Install(nullptr);
-    auto engine = std::make_unique<hb::Engine>();
-    hb::registerAllCommands(engine->console());
+    auto engine = hb::bench::newEngine();
     auto& rs = engine->service<hb::RenderSystem>();
-    if (!rs.startOffscreen(1280, 720, error))
+    if (!rs.startOffscreen(1280, 720, error) ||
+        !hb::bench::enterLevel(*engine, level, error, "drive 1 0.1 0\nframes 30\n"))
         return nullptr;
-    std::istringstream script("seed 1\n"
-                              "prefs set int TruckLevelID " + std::to_string(level) + "\n" +
-                              "prefs set int TruckLevelNum " + std::to_string(level + 1) + "\n" +
-                              "prefs set int TruckID 0\n"
-                              "scene levels\n"
-                              "frames 30\n"
-                              "drive 1 0.1 0\n"
-                              "frames 30\n");
-    std::ostringstream out, err;
-    if (engine->console().runScript(script, out, err) != 0) {
-        *error = err.str();
-        return nullptr;
-    }
     rs.setDrawEveryFrame(true);
     return engine;
 }

@@ -66,7 +66,7 @@ void BayPointer::lateUpdate() {
             w->position = glm::vec2(dir.x, -dir.y) * radius;
     }
     if (Label* l = distanceText.get()) {
-        const auto* truck = truck_.find(gameObject().scene());
+        const auto* truck = VehicleController::current();
         const glm::vec3 from = truck ? truck->transform().position() : cam->transform().position();
         const glm::vec2 gap(world.x - from.x, world.z - from.z);
         l->text = fmt::format("{} m", static_cast<int>(std::lround(glm::length(gap))));

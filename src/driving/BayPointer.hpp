@@ -1,11 +1,9 @@
 #pragma once
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/scene_lookup.hpp"
 
 namespace hb {
 
 class Label;
-class VehicleController;
 
 // An arrow on the screen's edge toward the bay, with the distance to it, while the bay
 // is out of the camera's sight (behind it, or off the sides); hidden when the bay is in
@@ -27,7 +25,6 @@ class BayPointer : public Component {
     GameObject* findTarget();
     void point(bool shown);
     bool pointing_ = false;
-    SceneLookup<VehicleController> truck_;
 };
 
 } // namespace hb

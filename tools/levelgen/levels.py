@@ -364,7 +364,22 @@ def yard18():
     return lv
 
 
+# In a yard the engine is held to this share of its power and top speed (the box truck keeps
+# to some 22 km/h): a held key does not carry a truck across the yard before the player can
+# react, and each upgrade still shows. The road levels keep the trucks' road pace.
+YARD_PACE = 0.45
+
+
+def yard(build):
+    def governed():
+        lv = build()
+        lv.add(obj("YardPace", comps=[comp("SpeedGovernor", share=YARD_PACE)]))
+        return lv
+    governed.__name__ = build.__name__
+    return governed
+
+
 from roads import ROADS  # noqa: E402
 
-LEVELS = [level0, level1, level2, level3, level4, level5, level6, level7, level8] + ROADS + [
-    yard13, yard14, yard15, yard16, yard17, yard18]
+YARDS = [level0, level1, level2, level3, level4, level5, level6, level7, level8]
+LEVELS = [yard(b) for b in YARDS] + ROADS + [yard(b) for b in (yard13, yard14, yard15, yard16, yard17, yard18)]

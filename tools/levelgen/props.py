@@ -93,13 +93,16 @@ TRACTOR_TUNING = {"enginePower": 260, "maxSpeed": 50, "brakePower": 80000}
 # 2 m/s^2 (from yard pace it stops within a few metres), reverse is a walking pace and the
 # wheels reach full lock in about 0.4 s, quick enough for a correction while backing a
 # trailer. Engine braking grows with the truck's mass; the rig's trailer brakes along. The
-# tractors pull at most some 3.7 m/s^2 alone (2 with the trailer), not a sports car's 5.
-def feel(mass, reverse):
-    return {"launchTime": 1.2, "engineBraking": int(round(2.5 * mass, -3)), "reverseSpeed": reverse, "steerSpeed": 90}
+# tractors pull at most some 3.7 m/s^2 alone (2 with the trailer), not a sports car's 5, and
+# steer faster still: backing a trailer, a correction from one side to the other has to
+# reach the wheels before the trailer has swung on (0.3 s for the half lock keys ask for).
+def feel(mass, reverse, steer=90):
+    return {"launchTime": 1.2, "engineBraking": int(round(2.5 * mass, -3)), "reverseSpeed": reverse,
+            "steerSpeed": steer}
 
 
 RIGID_FEEL = feel(8000, 9)
-TRACTOR_FEEL = dict(feel(8000, 8), maxTractiveForce=30000)
+TRACTOR_FEEL = dict(feel(8000, 8, steer=120), maxTractiveForce=30000)
 
 
 def garage_kit(car_id, paint, wheels, tuning, exhaust, guard, horn, sticker, plate_at, name_at):
@@ -208,7 +211,7 @@ def truck3():
         "Rigidbody": {"mass": 9500},
         "VehicleController": {"enginePower": HEAVY_TUNING["enginePower"], "maxSpeed": HEAVY_TUNING["maxSpeed"],
                               "brakePower": HEAVY_TUNING["brakePower"], "maxTractiveForce": 36000,
-                              **feel(9500, 8)}})
+                              **feel(9500, 8, steer=120)}})
 
 
 def cargo_loads():

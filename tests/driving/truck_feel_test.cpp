@@ -31,8 +31,8 @@ class TruckFeel : public ::testing::TestWithParam<Truck> {
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(engine.loadSceneFile(HB_TRUCK_FEEL_SCENE, "truck_feel", &error)) << error;
-        GameObject* g =
-            SceneLoader(engine.assetDir).instantiate(*engine.scene(), GetParam().prefab, nullptr, error);
+        GameObject* g = SceneLoader(engine.assetDir)
+                            .instantiate(*engine.scene(), GetParam().prefab, nullptr, error);
         ASSERT_NE(g, nullptr) << error;
         truck = g->getComponent<VehicleController>();
         ASSERT_NE(truck, nullptr);

@@ -1,6 +1,7 @@
 #include "platform/vehicle/speed_governor.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/vehicle/vehicle_controller.hpp"
 
@@ -17,7 +18,7 @@ void SpeedGovernor::fixedUpdate() {
     if (!v)
         return;
     governed_ = Ref<VehicleController>(v);
-    v->governor = std::clamp(share, 0.05f, 1.0f);
+    v->governor = std::isfinite(share) ? std::clamp(share, 0.05f, 1.0f) : 1.0f;
 }
 
 void SpeedGovernor::onDisable() {

@@ -36,17 +36,17 @@ class VehicleController : public Component {
     float brakePower = 70000.0f;       // N over all wheels
     float handbrakePower = 60000.0f;   // N over the hand-braked wheels
     float engineBraking = 4000.0f;     // N when coasting
+    float maxSteerAngle = 35.0f;       // degrees at the inner front wheel's partner
+    float steerSpeed = 70.0f;          // degrees per second the wheels turn
+    float idleRpm = 700.0f;
+    float maxRpm = 2200.0f;
+    int gears = 6;
     // Seconds for the pull to build from a quarter to full once the throttle goes on, as a
     // clutch lets in: a short press creeps. 0: full pull at once.
     float launchTime = 0.0f;
     // Share of enginePower and maxSpeed the engine is held to (a SpeedGovernor sets it):
     // lower, the truck keeps to walking pace where it has to, and an upgrade still shows.
     float governor = 1.0f;
-    float maxSteerAngle = 35.0f;       // degrees at the inner front wheel's partner
-    float steerSpeed = 70.0f;          // degrees per second the wheels turn
-    float idleRpm = 700.0f;
-    float maxRpm = 2200.0f;
-    int gears = 6;
     std::vector<Ref<WheelCollider>> steeringWheels;
     std::vector<Ref<WheelCollider>> drivenWheels;
     std::vector<Ref<WheelCollider>> handbrakeWheels;

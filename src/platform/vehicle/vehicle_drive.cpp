@@ -14,6 +14,11 @@ constexpr float kAgainstSpeed = 0.5f; // m/s: throttle against travel brakes abo
 constexpr float kKmh = 1.0f / 3.6f;
 constexpr float kLaunchShare = 0.25f; // of the pull, the moment the throttle goes on
 
+// A governor share that a broken value cannot turn into no engine (or NaN) at all.
+float governed(float share) {
+    return std::isfinite(share) ? std::clamp(share, 0.05f, 1.0f) : 1.0f;
+}
+
 bool contains(const std::vector<Ref<WheelCollider>>& list, const WheelCollider* w) {
     for (const auto& r : list)
         if (r.get() == w)
@@ -39,10 +44,11 @@ void VehicleController::drive(float dt) {
         brake = std::abs(t) * brakePower;
     } else if (t != 0.0f) {
         if (running) {
-            const float share = std::clamp(governor, 0.05f, 1.0f);
+            const float share = governed(governor);
             const float limit = (t > 0.0f ? maxSpeed * share : reverseSpeed) * kKmh;
             const float v = std::abs(speed);
-            float force = std::min(enginePower * share * 1000.0f / std::max(v, 1.0f), maxTractiveForce) * pull;
+            const float power = enginePower * share * 1000.0f;
+            float force = std::min(power / std::max(v, 1.0f), maxTractiveForce) * pull;
             // The governor eases off just below the limit.
             force *= std::clamp((limit - v) / std::max(0.03f * limit, 0.1f), 0.0f, 1.0f);
             driveForce = std::copysign(force * std::abs(t) * std::min(fuelInput, 1.0f), t);
@@ -106,7 +112,7 @@ float VehicleController::launchPull(float throttle, float dt) {
     if (sign != pullSign_)
         pullTime_ = 0.0f;
     pullSign_ = sign;
-    if (sign == 0.0f || launchTime <= 0.0f)
+    if (sign == 0.0f || !(launchTime > 0.0f)) // NaN as well: no launch at all
         return 1.0f;
     pullTime_ = std::min(pullTime_ + dt, launchTime);
     return kLaunchShare + (1.0f - kLaunchShare) * pullTime_ / launchTime;
@@ -117,7 +123,7 @@ void VehicleController::updateRpm(float speed, float dt) {
         engineRpm = 0.0f;
         return;
     }
-    const float top = (speed >= 0.0f ? maxSpeed * std::clamp(governor, 0.05f, 1.0f) : reverseSpeed) * kKmh;
+    const float top = (speed >= 0.0f ? maxSpeed * governed(governor) : reverseSpeed) * kKmh;
     const int g = speed >= 0.0f ? std::max(gears, 1) : 1;
     const float sweep = std::clamp(std::abs(speed) / std::max(top, 0.1f), 0.0f, 1.0f) * g;
     const float within = sweep - std::min(std::floor(sweep), static_cast<float>(g - 1));

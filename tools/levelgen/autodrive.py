@@ -283,6 +283,11 @@ def run_leg(game, truck, leg, log):
             brake = speed - want > 2.0
         if throttle < 0:
             throttle = 0.0
+        # Cruising, a touch over the speed wanted: a light throttle, not none. Each release
+        # brings the engine braking in and each new press starts the gentle launch again,
+        # which made the runs crawl.
+        if want > 0.6 and err > -1.0:
+            throttle = max(throttle, 0.25)
         sign = -1 if leg.reverse else 1
         game.drive(sign * round(throttle * 4) / 4, round(steer * 20) / 20, brake)
         game.frames(STEP)

@@ -106,7 +106,7 @@ def level3():
 
 def level4():
     lv = Level(4, "AGAINST THE CLOCK", "Round the corner and park before time runs out.")
-    # The replay parks it 17 s in, but played by hand the long coast after the launch
+    # The replay parks it 19 s in, but played by hand the long coast after the launch
     # carries a first-time driver past the corner and the medium bay takes a shunt or two:
     # a minute was not enough.
     lv.set_judge(350, minutes=1, seconds=30)
@@ -171,7 +171,7 @@ def level6():
 
 def level7():
     lv = Level(7, "WHICH BAY?", "The bay shows up in one of three spaces. Be quick.")
-    # The replay takes 15 s; by hand the side places take a late correction between the
+    # The replay takes 17 s; by hand the side places take a late correction between the
     # parked cars, which a minute did not leave room for.
     lv.set_judge(650, minutes=1, seconds=30)
     lv.spawn(0, 0, 0)
@@ -205,7 +205,7 @@ def level7():
 
 def level8():
     lv = Level(8, "LOADING DOCK", "Back all the way down the alley to the dock.")
-    # The replay takes 21 s; a person backing 46 m between walls, after an offset entry,
+    # The replay takes 25 s; a person backing 46 m between walls, after an offset entry,
     # needs far more.
     lv.set_judge(800, minutes=2, seconds=0)
     lv.spawn(5, 0, 0)
@@ -346,7 +346,7 @@ def yard17():
 
 def yard18():
     lv = Level(18, "RUSH HOUR", "Weave through the cones and park. The clock is tight.")
-    # The replay parks it 16 s in; played by hand it takes about 25 s: 35 s is tight.
+    # The replay parks it 18 s in; played by hand it takes about 25 s: 35 s is tight.
     lv.set_judge(1200, minutes=0, seconds=35)
     lv.spawn(0, 0, 0)
     lv.asphalt(-14, -10, 14, 70)
@@ -364,7 +364,22 @@ def yard18():
     return lv
 
 
+# In a yard the engine is held to this share of its power and top speed (the box truck keeps
+# to some 22 km/h): a held key does not carry a truck across the yard before the player can
+# react, and each upgrade still shows. The road levels keep the trucks' road pace.
+YARD_PACE = 0.45
+
+
+def yard(build):
+    def governed():
+        lv = build()
+        lv.add(obj("YardPace", comps=[comp("SpeedGovernor", share=YARD_PACE)]))
+        return lv
+    governed.__name__ = build.__name__
+    return governed
+
+
 from roads import ROADS  # noqa: E402
 
-LEVELS = [level0, level1, level2, level3, level4, level5, level6, level7, level8] + ROADS + [
-    yard13, yard14, yard15, yard16, yard17, yard18]
+YARDS = [level0, level1, level2, level3, level4, level5, level6, level7, level8]
+LEVELS = [yard(b) for b in YARDS] + ROADS + [yard(b) for b in (yard13, yard14, yard15, yard16, yard17, yard18)]

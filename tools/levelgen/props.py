@@ -88,6 +88,22 @@ TRACTOR_WHEELS = {"fl": [-1.05, 0.41, 1.8], "fr": [1.05, 0.41, 1.8],
 RIGID_TUNING = {"enginePower": 160, "maxSpeed": 50, "brakePower": 70000}
 TRACTOR_TUNING = {"enginePower": 260, "maxSpeed": 50, "brakePower": 80000}
 
+# How each truck answers a keyboard's all-or-nothing throttle. The pull builds over a second
+# or so (a tap creeps a truck's length at most), a released throttle slows the truck at about
+# 2 m/s^2 (from yard pace it stops within a few metres), reverse is a walking pace and the
+# wheels reach full lock in about 0.4 s, quick enough for a correction while backing a
+# trailer. Engine braking grows with the truck's mass; the rig's trailer brakes along. The
+# tractors pull at most some 3.7 m/s^2 alone (2 with the trailer), not a sports car's 5, and
+# steer faster still: backing a trailer, a correction from one side to the other has to
+# reach the wheels before the trailer has swung on (0.3 s for the half lock keys ask for).
+def feel(mass, reverse, steer=90):
+    return {"launchTime": 1.2, "engineBraking": int(round(2.5 * mass, -3)), "reverseSpeed": reverse,
+            "steerSpeed": steer}
+
+
+RIGID_FEEL = feel(8000, 9)
+TRACTOR_FEEL = dict(feel(8000, 8, steer=120), maxTractiveForce=30000)
+
 
 def garage_kit(car_id, paint, wheels, tuning, exhaust, guard, horn, sticker, plate_at, name_at):
     """Children and root components every truck carries for the garage (see truck_parts)."""
@@ -164,12 +180,14 @@ def tractor(name, car_id, paint, cab_height, tuning, tune_over=None):
 
 def truck0():
     """The box truck: red cab, white box body."""
-    return rigid_truck("Truck0", 0, "TruckPaint", "White", 2.3, RIGID_TUNING)
+    return rigid_truck("Truck0", 0, "TruckPaint", "White", 2.3, RIGID_TUNING,
+                       tune_over={"VehicleController": dict(RIGID_FEEL)})
 
 
 def truck1():
     """The tractor unit."""
-    return tractor("Truck1", 1, "TruckPaint2", 2.4, TRACTOR_TUNING)
+    return tractor("Truck1", 1, "TruckPaint2", 2.4, TRACTOR_TUNING,
+                   tune_over={"VehicleController": dict(TRACTOR_FEEL)})
 
 
 # The city truck: a lower box, lighter and livelier, a little less brake.
@@ -180,7 +198,8 @@ def truck2():
     return rigid_truck("Truck2", 2, "TruckPaint3", "TrailerPaint", 1.8, CITY_TUNING, tune_over={
         "Rigidbody": {"mass": 6500},
         "VehicleController": {"enginePower": CITY_TUNING["enginePower"], "maxSpeed": CITY_TUNING["maxSpeed"],
-                              "brakePower": CITY_TUNING["brakePower"], "maxSteerAngle": 40}})
+                              "brakePower": CITY_TUNING["brakePower"], "maxSteerAngle": 40,
+                              **feel(6500, 9)}})
 
 
 # The heavy tractor: a tall cab, the most power, the lowest top speed, the strongest brakes.
@@ -191,7 +210,8 @@ def truck3():
     return tractor("Truck3", 3, "TruckPaint4", 2.8, HEAVY_TUNING, tune_over={
         "Rigidbody": {"mass": 9500},
         "VehicleController": {"enginePower": HEAVY_TUNING["enginePower"], "maxSpeed": HEAVY_TUNING["maxSpeed"],
-                              "brakePower": HEAVY_TUNING["brakePower"], "maxTractiveForce": 52000}})
+                              "brakePower": HEAVY_TUNING["brakePower"], "maxTractiveForce": 36000,
+                              **feel(9500, 8, steer=120)}})
 
 
 def cargo_loads():

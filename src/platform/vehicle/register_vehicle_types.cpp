@@ -1,6 +1,7 @@
 #include "platform/vehicle/register_vehicle_types.hpp"
 
 #include "platform/vehicle/chase_camera.hpp"
+#include "platform/vehicle/speed_governor.hpp"
 #include "platform/vehicle/trailer.hpp"
 #include "platform/vehicle/trailer_hitch_point.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
@@ -12,6 +13,7 @@ void registerVehicleTypes(TypeRegistry& r) {
     r.add<Trailer>("Trailer");
     r.add<TrailerHitchPoint>("TrailerAttachPoint");
     r.add<ChaseCamera>("ChaseCamera");
+    r.add<SpeedGovernor>("SpeedGovernor");
 }
 
 } // namespace hb

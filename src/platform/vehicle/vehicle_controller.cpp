@@ -18,6 +18,8 @@ void VehicleController::describe(Schema<VehicleController>& s) {
         .field("brakePower", &VehicleController::brakePower)
         .field("handbrakePower", &VehicleController::handbrakePower)
         .field("engineBraking", &VehicleController::engineBraking)
+        .field("launchTime", &VehicleController::launchTime)
+        .field("governor", &VehicleController::governor)
         .field("maxSteerAngle", &VehicleController::maxSteerAngle)
         .field("steerSpeed", &VehicleController::steerSpeed)
         .field("idleRpm", &VehicleController::idleRpm)

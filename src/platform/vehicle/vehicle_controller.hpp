@@ -41,6 +41,12 @@ class VehicleController : public Component {
     float idleRpm = 700.0f;
     float maxRpm = 2200.0f;
     int gears = 6;
+    // Seconds for the pull to build from a quarter to full once the throttle goes on, as a
+    // clutch lets in: a short press creeps. 0: full pull at once.
+    float launchTime = 0.0f;
+    // Share of enginePower and maxSpeed the engine is held to (a SpeedGovernor sets it):
+    // lower, the truck keeps to walking pace where it has to, and an upgrade still shows.
+    float governor = 1.0f;
     std::vector<Ref<WheelCollider>> steeringWheels;
     std::vector<Ref<WheelCollider>> drivenWheels;
     std::vector<Ref<WheelCollider>> handbrakeWheels;
@@ -94,6 +100,7 @@ class VehicleController : public Component {
     void drive(float dt);
     void burnFuel(float dt);
     void updateRpm(float speed, float dt);
+    float launchPull(float throttle, float dt);
     Routine startLater();
     const std::vector<WheelCollider*>& allWheels() const;
 
@@ -102,6 +109,8 @@ class VehicleController : public Component {
     bool held_ = false;
     uint64_t inputFrame_ = 0;
     float steerAngle_ = 0.0f;
+    float pullTime_ = 0.0f; // how long the throttle has been on in one direction
+    float pullSign_ = 0.0f;
     float brakeLevel_ = 0.0f;
     bool starting_ = false;
     Ref<Trailer> trailer_;

@@ -12,6 +12,12 @@ namespace {
 constexpr float kHoldSpeed = 0.3f;    // m/s: below this with no throttle the truck holds
 constexpr float kAgainstSpeed = 0.5f; // m/s: throttle against travel brakes above this
 constexpr float kKmh = 1.0f / 3.6f;
+constexpr float kLaunchShare = 0.25f; // of the pull, the moment the throttle goes on
+
+// A governor share that a broken value cannot turn into no engine (or NaN) at all.
+float governed(float share) {
+    return std::isfinite(share) ? std::clamp(share, 0.05f, 1.0f) : 1.0f;
+}
 
 bool contains(const std::vector<Ref<WheelCollider>>& list, const WheelCollider* w) {
     for (const auto& r : list)
@@ -33,13 +39,16 @@ void VehicleController::drive(float dt) {
     float driveForce = 0.0f, brake = 0.0f;
     const bool against =
         (t > 0.0f && speed < -kAgainstSpeed) || (t < 0.0f && speed > kAgainstSpeed);
+    const float pull = launchPull(against ? 0.0f : t, dt);
     if (against) {
         brake = std::abs(t) * brakePower;
     } else if (t != 0.0f) {
         if (running) {
-            const float limit = (t > 0.0f ? maxSpeed : reverseSpeed) * kKmh;
+            const float share = governed(governor);
+            const float limit = (t > 0.0f ? maxSpeed * share : reverseSpeed) * kKmh;
             const float v = std::abs(speed);
-            float force = std::min(enginePower * 1000.0f / std::max(v, 1.0f), maxTractiveForce);
+            const float power = enginePower * share * 1000.0f;
+            float force = std::min(power / std::max(v, 1.0f), maxTractiveForce) * pull;
             // The governor eases off just below the limit.
             force *= std::clamp((limit - v) / std::max(0.03f * limit, 0.1f), 0.0f, 1.0f);
             driveForce = std::copysign(force * std::abs(t) * std::min(fuelInput, 1.0f), t);
@@ -98,12 +107,23 @@ void VehicleController::drive(float dt) {
     }
 }
 
+float VehicleController::launchPull(float throttle, float dt) {
+    const float sign = throttle > 0.0f ? 1.0f : throttle < 0.0f ? -1.0f : 0.0f;
+    if (sign != pullSign_)
+        pullTime_ = 0.0f;
+    pullSign_ = sign;
+    if (sign == 0.0f || !(launchTime > 0.0f)) // NaN as well: no launch at all
+        return 1.0f;
+    pullTime_ = std::min(pullTime_ + dt, launchTime);
+    return kLaunchShare + (1.0f - kLaunchShare) * pullTime_ / launchTime;
+}
+
 void VehicleController::updateRpm(float speed, float dt) {
     if (!engineRunning || fuelInput <= 0.0f) {
         engineRpm = 0.0f;
         return;
     }
-    const float top = (speed >= 0.0f ? maxSpeed : reverseSpeed) * kKmh;
+    const float top = (speed >= 0.0f ? maxSpeed * governed(governor) : reverseSpeed) * kKmh;
     const int g = speed >= 0.0f ? std::max(gears, 1) : 1;
     const float sweep = std::clamp(std::abs(speed) / std::max(top, 0.1f), 0.0f, 1.0f) * g;
     const float within = sweep - std::min(std::floor(sweep), static_cast<float>(g - 1));

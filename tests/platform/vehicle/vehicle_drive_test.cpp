@@ -2,6 +2,7 @@
 
 #include "platform/physics/collider.hpp"
 #include "platform/physics/wheel_collider.hpp"
+#include "platform/vehicle/speed_governor.hpp"
 #include "vehicle_fixture.hpp"
 
 namespace hb {
@@ -171,6 +172,68 @@ TEST_F(VehicleDrive, DrawnWheelFollowsItsWheelWithSteerAndSpin) {
     glm::vec3 right = truck->transform().right();
     float turned = glm::degrees(std::acos(std::clamp(std::abs(glm::dot(axle, right)), 0.0f, 1.0f)));
     EXPECT_NEAR(turned, std::abs(fl->steerAngle), 1.0f);
+}
+
+// A short press pulls gently; held, the pull builds to the full one, and each new press
+// (or a change of direction) starts gently again.
+TEST_F(VehicleDrive, TheLaunchPullBuildsOverLaunchTime) {
+    drive(*truck, 0.5, 1.0f, 0.0f);
+    const float fullPull = truck->forwardSpeed();
+    drive(*truck, 5.0, 0.0f, 0.0f);
+    ASSERT_LT(speed(*truck), 0.01f);
+
+    truck->launchTime = 1.2f;
+    drive(*truck, 0.5, 1.0f, 0.0f);
+    const float gentle = truck->forwardSpeed();
+    EXPECT_GT(gentle, 0.2f * fullPull);
+    EXPECT_LT(gentle, 0.55f * fullPull);
+    drive(*truck, 1.5, 1.0f, 0.0f); // the pull is full by now
+    const float before = truck->forwardSpeed();
+    drive(*truck, 0.25, 1.0f, 0.0f);
+    EXPECT_NEAR((truck->forwardSpeed() - before) / 0.25f, fullPull / 0.5f, 0.25f * fullPull / 0.5f);
+
+    drive(*truck, 6.0, 0.0f, 0.0f);
+    ASSERT_LT(speed(*truck), 0.01f);
+    drive(*truck, 0.5, -1.0f, 0.0f); // reverse starts gently as well
+    EXPECT_LT(-truck->forwardSpeed(), 0.55f * fullPull);
+}
+
+// The governor holds top speed and power to its share while its object is shown; an
+// upgraded top speed stays higher under it, and hidden, the truck has all of both again.
+TEST_F(VehicleDrive, AGovernorHoldsAShareOfTopSpeedWhileShown) {
+    GameObject* yard = engine.scene()->createObject("Yard");
+    auto* governor = yard->addComponent<SpeedGovernor>();
+    governor->share = 0.45f;
+    for (float top : {50.0f, 66.0f}) {
+        SCOPED_TRACE(top);
+        truck->maxSpeed = top;
+        drive(*truck, 12.0, 1.0f, 0.0f);
+        EXPECT_NEAR(truck->forwardSpeed() * 3.6f, 0.45f * top, 1.5f);
+        EXPECT_FLOAT_EQ(truck->governor, 0.45f);
+    }
+    yard->setActive(false);
+    EXPECT_FLOAT_EQ(truck->governor, 1.0f);
+    truck->maxSpeed = 50.0f;
+    drive(*truck, 15.0, 1.0f, 0.0f);
+    EXPECT_NEAR(truck->forwardSpeed() * 3.6f, 50.0f, 2.5f);
+}
+
+// Less power under the governor: from the same speed the truck gathers pace more slowly,
+// so an engine upgrade shows in the yard too.
+TEST_F(VehicleDrive, AGovernedEngineGivesThatShareOfItsPower) {
+    auto gain = [&](float governor) {
+        truck->moveToPose({0, 0, -300}, glm::quat(1, 0, 0, 0));
+        truck->governor = governor;
+        truck->maxSpeed = 100.0f; // far above what four seconds reach
+        drive(*truck, 1.0, 0.0f, 0.0f);
+        drive(*truck, 3.0, 1.0f, 0.0f); // above the speed where power, not grip, limits
+        const float v0 = truck->forwardSpeed();
+        drive(*truck, 0.5, 1.0f, 0.0f);
+        return (truck->forwardSpeed() - v0) * v0;
+    };
+    const float full = gain(1.0f);
+    const float half = gain(0.5f);
+    EXPECT_NEAR(half / full, 0.5f, 0.12f);
 }
 
 TEST_F(VehicleDrive, HandbrakeHoldsAgainstThrottle) {

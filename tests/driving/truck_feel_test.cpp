@@ -7,7 +7,9 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/engine/scene_loader.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/store/prefs_store.hpp"
+#include "platform/vehicle/trailer.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace hb {
@@ -79,6 +81,61 @@ TEST_P(TruckFeel, OnTheRoadTheTruckStillReachesItsTopSpeed) {
     yard()->setActive(false);
     drive(14.0, 1.0f);
     EXPECT_GT(truck->forwardSpeed() * 3.6f, 0.9f * truck->maxSpeed);
+}
+
+// Backing the tractor with the yard trailer, the keys ask for half the lock. When the player
+// turns the other way, the trailer's swing has to turn round before it has swung much
+// further: the wheels' own turning speed is most of that delay.
+TEST(TrailerFeel, BackingACorrectionTurnsTheTrailersSwingRoundQuickly) {
+    static const bool registered = (registerAllTypes(), true);
+    (void)registered;
+    PrefsStore::Install(nullptr);
+    Engine engine;
+    engine.assetDir = HB_ASSET_DIR;
+    std::string error;
+    ASSERT_TRUE(engine.loadSceneFile(HB_TRUCK_FEEL_SCENE, "truck_feel", &error)) << error;
+    SceneLoader loader(engine.assetDir);
+    GameObject* tractor = loader.instantiate(*engine.scene(), "truck1", nullptr, error);
+    GameObject* trailer = loader.instantiate(*engine.scene(), "trailer0", nullptr, error);
+    ASSERT_TRUE(tractor && trailer) << error;
+    auto* truck = tractor->getComponent<VehicleController>();
+    truck->moveToPose({0, 0, 300}, glm::quat(1, 0, 0, 0));
+    // The kingpin (4.8 m ahead of the trailer's origin) on the fifth wheel (1.4 m behind the
+    // tractor's).
+    trailer->getComponent<Trailer>()->body()->placeAtRest({0, 0, 300 - 1.4f - 4.8f},
+                                                          glm::quat(1, 0, 0, 0));
+    engine.runFrames(30, 1.0 / 60.0);
+    ASSERT_TRUE(trailer->getComponent<Trailer>()->attachTo(*truck));
+
+    auto hitchAngle = [&] {
+        glm::vec3 a = tractor->transform().forward(), b = trailer->transform().forward();
+        return glm::degrees(std::atan2(a.z * b.x - a.x * b.z, glm::dot(a, b)));
+    };
+    auto drive = [&](double s, float steer) {
+        for (int i = 0, n = static_cast<int>(s * 60.0 + 0.5); i < n; ++i) {
+            truck->setInput(-1.0f, steer, false);
+            engine.runFrame(1.0 / 60.0);
+        }
+    };
+    // Looked at every 0.05 s: a frame need not hold a physics step.
+    const double look = 3.0 / 60.0;
+    drive(2.0, 0.0f);
+    drive(0.8, 0.5f);
+    float last = hitchAngle();
+    drive(look, 0.5f);
+    const float swing = hitchAngle() - last; // while the wheels are still turned
+    ASSERT_GT(std::abs(swing), 0.05f);
+    last = hitchAngle();
+    double turnedAfter = -1.0;
+    for (int k = 1; k <= 20 && turnedAfter < 0.0; ++k) {
+        drive(look, -0.5f);
+        if ((hitchAngle() - last) * swing < 0.0f)
+            turnedAfter = k * look;
+        last = hitchAngle();
+    }
+    EXPECT_GT(turnedAfter, 0.0) << "the swing never turned round";
+    EXPECT_LT(turnedAfter, 0.35);
+    PrefsStore::Install(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TruckFeel,

@@ -8,11 +8,12 @@ namespace hb {
 class Rigidbody;
 
 // A loading dock's rubber bumper: where a truck backing up to the dock is meant to touch.
-// Meeting it at walking pace or slower is parking, not a hit; ramming it faster than
-// `hardSpeed` (metres a second, towards it) is a hit like any other obstacle's.
+// Backing onto it is parking, not a hit, even a little briskly (a truck reaches 2 m/s in the
+// first second of reverse); ramming it faster than `hardSpeed` (metres a second, towards it,
+// about 11 km/h) is a hit like any other obstacle's.
 class DockBumper : public ObstacleCollisionCounter {
   public:
-    float hardSpeed = 1.5f;
+    float hardSpeed = 3.0f;
 
     static void describe(Schema<DockBumper>& s) {
         CollisionCounter::describe(s);

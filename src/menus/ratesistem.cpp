@@ -3,6 +3,8 @@
 #include "core/prefs_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/system.hpp"
+#include "platform/services/adverts/advert_service.hpp"
+#include "platform/services/review_service.hpp"
 #include "platform/store/prefs_store.hpp"
 
 namespace hb {
@@ -50,7 +52,12 @@ void ratesistem::update() {
     }
 }
 
+// The store's own review dialog and a full-screen advert count as cards too.
 bool ratesistem::anotherCardShown() const {
+    if (const auto* review = engine().findService<ReviewService>(); review && review->dialogOpen())
+        return true;
+    if (const auto* ads = engine().findService<AdvertService>(); ads && ads->showing() != 0)
+        return true;
     for (const Ref<GameObject>& card : cards)
         if (const GameObject* c = card.get(); c && c->activeInHierarchy())
             return true;

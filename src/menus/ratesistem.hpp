@@ -9,8 +9,8 @@ namespace hb {
 // The "rate us" panel, shown until the player has taken the rating step once. It asks only a
 // player who has been here before: never in the run of the game in which the welcome card
 // greeted a new player. And it never sits behind or beside another card: while one of
-// `cards` shows it stands aside, and comes back when they have gone (unless the player has
-// put it away meanwhile).
+// `cards`, the store's review dialog or an advert shows it stands aside, and comes back
+// when they have gone (unless the player has put it away meanwhile).
 class ratesistem : public Component {
   public:
     Ref<GameObject> ratepanel;

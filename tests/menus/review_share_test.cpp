@@ -165,6 +165,17 @@ TEST_F(RatingPanelTest, StandsAsideWhileAnotherCardShows) {
     frames(1);
     EXPECT_TRUE(shown("/RatePanel")) << "back once the other card has gone";
 
+    ReviewService& review = engine.service<ReviewService>(); // asked for from a later start
+    auto request = review.requestReviewFlow();
+    frames(1);
+    auto launch = review.launchReviewFlow(request->token);
+    frames(1);
+    ASSERT_TRUE(review.dialogOpen());
+    EXPECT_FALSE(shown("/RatePanel")) << "two ways of asking for a rating at once";
+    review.closeDialog();
+    frames(2);
+    EXPECT_TRUE(shown("/RatePanel"));
+
     object("/RatePanel")->setActive(false); // the player's "later"
     object("/Loading")->setActive(true);
     frames(1);

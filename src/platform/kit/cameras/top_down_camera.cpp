@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <glm/geometric.hpp>
 
 namespace hb {
@@ -91,7 +92,7 @@ float TopDownCamera::settle(float framing) {
     const float roomy = std::max(height, framing * grow);
     if (snap_) {
         shownHeight_ = goalHeight_ = roomy;
-        return shownHeight_;
+        return std::min(shownHeight_, highest());
     }
     const bool tooLow = needed > shownHeight_;
     const bool tooHigh = shownHeight_ > std::max(height, framing * grow * grow);
@@ -102,7 +103,14 @@ float TopDownCamera::settle(float framing) {
     const float k = 1.0f - std::exp(-rate * engine().deltaTime());
     shownHeight_ += (goalHeight_ - shownHeight_) * k;
     shownHeight_ = std::max(shownHeight_, needed);
-    return shownHeight_;
+    return std::min(shownHeight_, highest());
+}
+
+// Above the far plane the ground is not drawn at all: better a yard cut at its edges than
+// an empty picture.
+float TopDownCamera::highest() const {
+    const Camera* c = gameObject().getComponent<Camera>();
+    return c ? std::max(c->farClipPlane * 0.95f, height) : std::numeric_limits<float>::max();
 }
 
 } // namespace hb

@@ -15,7 +15,8 @@ namespace hb {
 // truck's hitched trailer is kept in frame with it. The height changes only when it must: it
 // rises at once as far as framing needs and eases on past that by `slack`, and it comes down
 // only once it stands more than `slack` twice over above the need, easing down, so that a
-// truck turning or creeping about in the frame does not make the view breathe.
+// truck turning or creeping about in the frame does not make the view breathe. It never
+// rises past its camera's far plane, where the ground would no longer be drawn.
 class TopDownCamera : public Component {
   public:
     Ref<GameObject> target;
@@ -36,6 +37,7 @@ class TopDownCamera : public Component {
   private:
     void place();
     float settle(float framing);
+    float highest() const;
     std::vector<glm::vec3> reach(GameObject& framed) const;
     GameObject* framed();
     Ref<GameObject> framed_;

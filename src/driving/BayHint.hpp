@@ -22,7 +22,7 @@ class BayHint : public Component {
     Ref<GameObject> backBadge;  // optional
     Ref<GameObject> frontLine;  // optional: the front sensor's end-line hint
     Ref<GameObject> backLine;   // optional
-    float delay = 1.0f; // seconds partly in before it speaks, so driving through stays quiet
+    float delay = 1.0f;      // seconds partly in before it speaks, so driving through stays quiet
     float badgeDelay = 0.5f; // seconds an end holds before its badge shows
 
     static void describe(Schema<BayHint>& s);

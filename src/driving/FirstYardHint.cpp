@@ -47,10 +47,17 @@ void FirstYardHint::showTouchLine() {
     const std::string* line = &wheelLine;
     if (in) {
         switch (in->controlScheme()) {
-        case 1: line = &arrowsLine; break;
-        case 3: line = &tiltLine; break;
-        case 4: line = nullptr; break;
-        default: break;
+        case 1:
+            line = &arrowsLine;
+            break;
+        case 3:
+            line = &tiltLine;
+            break;
+        case 4:
+            line = nullptr;
+            break;
+        default:
+            break;
         }
         if (in->touchControlsHidden())
             line = nullptr;

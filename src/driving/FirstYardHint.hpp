@@ -16,9 +16,9 @@ class InputSystem;
 // the truck has first moved off.
 class FirstYardHint : public Component {
   public:
-    int level = 0;                // the yard it teaches
-    Ref<GameObject> hint;         // the card
-    Ref<GameObject> touchLine;    // the line about the on-screen controls (a Label)
+    int level = 0;             // the yard it teaches
+    Ref<GameObject> hint;      // the card
+    Ref<GameObject> touchLine; // the line about the on-screen controls (a Label)
     std::string wheelLine = "or turn the wheel on the left and press the pedals on the right";
     std::string arrowsLine = "or press the arrows on the left and the pedals on the right";
     std::string tiltLine = "or tilt the device to steer and press the pedals on the right";

@@ -51,7 +51,8 @@ void ReklamInterstitial::ReklamAc(bool goster) {
 }
 
 // Game time stands still while another full-screen advert shows, so the limit counts
-// frames of play only.
+// frames of play only. A load the network could not fill is asked for again while the wait
+// lasts: one empty answer must not cost the advert the game's pacing asked for.
 Routine ReklamInterstitial::ReklamiGoster() {
     const double until = engine().time() + kWaitLimit;
     for (;;) {
@@ -60,6 +61,8 @@ Routine ReklamInterstitial::ReklamiGoster() {
             ads.show(reklamObjesi);
             break;
         }
+        if (ads.state(reklamObjesi) == AdvertState::Idle)
+            ads.load(reklamObjesi, AdRequest{});
         if (engine().time() >= until)
             break;
         co_await nextFrame();

@@ -5,8 +5,8 @@
 namespace hb {
 
 // Keeps one interstitial advert loading or loaded and shows it on request. A wait for
-// it lasts at most kWaitLimit seconds of play, one wait at a time; a failed load is
-// tried again at the next request.
+// it lasts at most kWaitLimit seconds of play, one wait at a time; a load that fails is
+// tried again while the wait lasts, and at the next request.
 class ReklamInterstitial : public Component {
   public:
     static constexpr double kWaitLimit = 10.0;

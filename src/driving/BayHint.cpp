@@ -10,12 +10,31 @@
 
 namespace hb {
 
+namespace {
+// A corner sensor may read clear for a frame while a second collider of the rig is still
+// in it; a badge does not blink for that.
+constexpr double kFlickerSeconds = 0.1;
+
+void setShown(Ref<GameObject>& object, bool shown) {
+    if (GameObject* g = object.get(); g && g->activeSelf() != shown)
+        g->setActive(shown);
+}
+
+bool isShown(const Ref<GameObject>& object) {
+    const GameObject* g = object.get();
+    return g && g->activeSelf();
+}
+} // namespace
+
 void BayHint::describe(Schema<BayHint>& s) {
     s.field("panel", &BayHint::panel)
         .field("text", &BayHint::text)
         .field("frontBadge", &BayHint::frontBadge)
         .field("backBadge", &BayHint::backBadge)
-        .field("delay", &BayHint::delay);
+        .field("frontLine", &BayHint::frontLine)
+        .field("backLine", &BayHint::backLine)
+        .field("delay", &BayHint::delay)
+        .field("badgeDelay", &BayHint::badgeDelay);
 }
 
 void BayHint::show(const char* message) {
@@ -25,44 +44,63 @@ void BayHint::show(const char* message) {
         p->setActive(message != nullptr);
 }
 
-void BayHint::update() {
+bool BayHint::badge(End& end, bool satisfied, double now) {
+    if (satisfied) {
+        if (end.lastSeen < 0.0 || now - end.lastSeen > kFlickerSeconds)
+            end.since = now;
+        end.lastSeen = now;
+    }
+    const bool holding = end.lastSeen >= 0.0 && now - end.lastSeen <= kFlickerSeconds;
+    return holding && now - end.since >= badgeDelay;
+}
+
+void BayHint::lateUpdate() {
     const ParkingManager* judge = ParkingManager::instance.get();
-    const MeshRenderer* bay = judge ? judge->ParkRenderer.get() : nullptr;
-    const VehicleController* v = VehicleController::current();
+    const double now = engine().time();
     // Sensors 1 and 2 stand at the bay's front end, 3 and 4 at its back; 1 and 3 on its left.
     const bool front = judge && judge->t0 && judge->t1;
     const bool back = judge && judge->t2 && judge->t3;
+    const bool frontOk = badge(front_, front && judge->tFront, now);
+    const bool backOk = badge(back_, back && judge->tBack, now);
+    if (judge) {
+        setShown(frontBadge, frontOk);
+        setShown(backBadge, backOk);
+    }
     const bool partly = judge && (judge->tFront || judge->tBack) && !(front && back);
-    const bool anyContact = judge && (judge->tFront || judge->tBack || judge->t0 || judge->t1 ||
-                                      judge->t2 || judge->t3);
-    if (judge && !anyContact)
-        for (Ref<GameObject>* badge : {&frontBadge, &backBadge})
-            if (GameObject* b = badge->get(); b && b->activeSelf())
-                b->setActive(false);
+    const char* said = message(partly, now);
+    show(said);
+    const bool bothLines = isShown(frontLine) && isShown(backLine);
+    if (said || frontOk || backOk || bothLines) {
+        setShown(frontLine, false);
+        setShown(backLine, false);
+    }
+}
+
+const char* BayHint::message(bool partly, double now) {
+    const ParkingManager* judge = ParkingManager::instance.get();
+    const MeshRenderer* bay = judge ? judge->ParkRenderer.get() : nullptr;
+    const VehicleController* v = VehicleController::current();
     if (!partly || !bay || !v) {
         partlySince_ = -1.0;
-        show(nullptr);
-        return;
+        return nullptr;
     }
-    const double now = engine().time();
     if (partlySince_ < 0.0)
         partlySince_ = now;
     if (now - partlySince_ < delay)
-        return;
+        return nullptr;
     const bool facesBayFront =
         glm::dot(v->transform().forward(), bay->transform().forward()) > 0.0f;
     // Toward the end none of whose corners it covers yet. One corner of an end covered and
     // the other not means the rig stands aside or askew: moving along the bay will not help.
     const char* forward = "DRIVE FORWARD A LITTLE";
     const char* reverse = "REVERSE A LITTLE";
-    const bool backUntouched = !judge->t2 && !judge->t3;
-    const bool frontUntouched = !judge->t0 && !judge->t1;
-    if (back && frontUntouched)
-        show(facesBayFront ? forward : reverse);
-    else if (front && backUntouched)
-        show(facesBayFront ? reverse : forward);
-    else
-        show("STRAIGHTEN UP BETWEEN THE LINES");
+    const bool front = judge->t0 && judge->t1;
+    const bool back = judge->t2 && judge->t3;
+    if (back && !judge->t0 && !judge->t1)
+        return facesBayFront ? forward : reverse;
+    if (front && !judge->t2 && !judge->t3)
+        return facesBayFront ? reverse : forward;
+    return "STRAIGHTEN UP BETWEEN THE LINES";
 }
 
 } // namespace hb

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/store/prefs_key.hpp"
 #include "platform/store/prefs_store.hpp"
+#include "platform/ui/widgets.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace hb {
@@ -15,6 +16,9 @@ void FirstYardHint::describe(Schema<FirstYardHint>& s) {
     s.field("level", &FirstYardHint::level)
         .field("hint", &FirstYardHint::hint)
         .field("touchLine", &FirstYardHint::touchLine)
+        .field("wheelLine", &FirstYardHint::wheelLine)
+        .field("arrowsLine", &FirstYardHint::arrowsLine)
+        .field("tiltLine", &FirstYardHint::tiltLine)
         .field("showAfterMoving", &FirstYardHint::showAfterMoving)
         .field("moveDistance", &FirstYardHint::moveDistance);
 }
@@ -33,17 +37,42 @@ void FirstYardHint::start() {
     show(firstTime);
 }
 
-void FirstYardHint::update() {
-    if (!showing_)
+void FirstYardHint::showTouchLine() {
+    GameObject* t = touchLine.get();
+    if (!t)
         return;
     if (!input_)
         input_ = Ref<InputSystem>(gameObject().scene().findObjectOfType<InputSystem>());
-    if (GameObject* t = touchLine.get()) {
-        const InputSystem* in = input_.get();
-        const bool touch = !in || !in->touchControlsHidden();
-        if (t->activeSelf() != touch)
-            t->setActive(touch);
+    const InputSystem* in = input_.get();
+    const std::string* line = &wheelLine;
+    if (in) {
+        switch (in->controlScheme()) {
+        case 1:
+            line = &arrowsLine;
+            break;
+        case 3:
+            line = &tiltLine;
+            break;
+        case 4:
+            line = nullptr;
+            break;
+        default:
+            break;
+        }
+        if (in->touchControlsHidden())
+            line = nullptr;
     }
+    if (line)
+        if (auto* l = t->getComponent<Label>())
+            l->text = *line;
+    if (t->activeSelf() != (line != nullptr))
+        t->setActive(line != nullptr);
+}
+
+void FirstYardHint::update() {
+    if (!showing_)
+        return;
+    showTouchLine();
     const VehicleController* v = VehicleController::current();
     if (!v)
         return;

@@ -46,7 +46,12 @@ void InputSystem::start() {
     startRoutine(create());
 }
 
+int InputSystem::controlScheme() const {
+    return scheme_ >= 0 ? scheme_ : PrefsStore::Get().ReadInt(keys::ControlType);
+}
+
 void InputSystem::applyControlType(int type) {
+    scheme_ = type;
     auto showIf = [this](Ref<GameObject>& g, const char* field, bool shown) {
         if (GameObject* o = missing_.need(g, *this, field))
             o->setActive(shown);

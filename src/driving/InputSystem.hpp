@@ -56,6 +56,8 @@ class InputSystem : public DrivingControls {
     void hideTouchControls();
     void showTouchControls();
     bool touchControlsHidden() const { return !hiddenByKeys_.empty(); }
+    // The scheme in use, once the scene has started: 0 wheel, 1 arrows, 3 tilt, 4 keys or pad.
+    int controlScheme() const;
 
     void start() override;
     void update() override;
@@ -65,6 +67,7 @@ class InputSystem : public DrivingControls {
     void applyControlType(int type);
     MissingRefs missing_;
     std::vector<Ref<GameObject>> hiddenByKeys_;
+    int scheme_ = -1; // not applied yet
 };
 
 } // namespace hb

@@ -1,6 +1,7 @@
 #include "level/register_level_types.hpp"
 
 #include "core/T_Money.hpp"
+#include "level/DockBumper.hpp"
 #include "level/FinishClock.hpp"
 #include "level/ParkingManager.hpp"
 #include "level/Success.hpp"
@@ -17,6 +18,7 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<Success>("Success");
     registry.add<FinishClock>("FinishClock");
     registry.add<YardLighting>("YardLighting");
+    registry.add<DockBumper>("DockBumper");
 }
 
 } // namespace hb

@@ -66,6 +66,24 @@ TEST_F(InterstitialTest, OneWaitAtATimeAndItGivesUpAfterItsLimit) {
     EXPECT_EQ(ads().showing(), inter()->reklamObjesi);
 }
 
+// The network's empty answers come one in ten; the pacing's advert is asked for again
+// within the wait instead of being lost to one of them.
+TEST_F(InterstitialTest, ALoadThatFailsDuringTheWaitIsAskedForAgain) {
+    AdvertSettings s = ads().settings();
+    s.fillRate = 1.0f; // only the forced answers are empty
+    ads().useSettings(s);
+    ads().forceNextAnswer(AdvertService::Answer::Fail); // the one loading since the start
+    frames(1);
+    ASSERT_EQ(ads().state(inter()->reklamObjesi), AdvertState::Idle);
+    press("/Show");
+    ads().forceNextAnswer(AdvertService::Answer::Fail); // and the first one asked again
+    frames(2);
+    EXPECT_TRUE(inter()->waiting());
+    seconds(ads().settings().loadDelay + 0.1);
+    EXPECT_EQ(ads().showing(), inter()->reklamObjesi);
+    EXPECT_FALSE(inter()->waiting());
+}
+
 TEST_F(InterstitialTest, DestroyedWhileShowingLeavesNothing) {
     seconds(1.1);
     press("/Show");

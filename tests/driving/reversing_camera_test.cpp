@@ -140,6 +140,30 @@ TEST_F(ReversingCameraTest, TheTopViewFramesTheBayAndTheWholeRig) {
     EXPECT_TRUE(inFrame("/Top", *path("/Bay"), {0.0f, 0.0f, 0.0f}));
 }
 
+// Circling near the bay makes the room the rig needs grow and shrink all the time; the view
+// must keep rig and bay in frame without rising and sinking with every turn.
+TEST_F(ReversingCameraTest, TheTopViewHoldsItsHeightWhileTheRigManoeuvres) {
+    const Transform& top = path("/Top")->transform();
+    float last = top.position().y;
+    int turns = 0, moving = 0, direction = 0;
+    for (int i = 0; i < 600; ++i) {
+        const bool back = (i / 150) % 2 == 1;
+        drive(back ? -0.6f : 0.6f, 0.02, back ? -0.7f : 0.9f);
+        ASSERT_TRUE(rigInFrame("/Top")) << "frame " << i;
+        ASSERT_TRUE(inFrame("/Top", *path("/Bay"), {0.0f, 0.0f, 0.0f})) << "frame " << i;
+        const float now = top.position().y;
+        if (std::abs(now - last) > 1e-3f) {
+            ++moving;
+            const int d = now > last ? 1 : -1;
+            turns += direction != 0 && d != direction;
+            direction = d;
+        }
+        last = now;
+    }
+    EXPECT_LE(turns, 1) << "the view rose and sank " << turns << " times";
+    EXPECT_LT(moving, 200) << "the height changed on " << moving << " of 600 frames";
+}
+
 TEST_F(ReversingCameraTest, ADragStillOrbitsAndHoldsTheSwingOff) {
     in().touchDown(0, {100, 100});
     frames(1);

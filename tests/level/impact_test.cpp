@@ -37,14 +37,15 @@ class ImpactTest : public JudgeTest {
     }
     // Drives the truck (facing +z) at 6 m/s into the obstacle from 1.5 m away: forward
     // meets it with the front, in reverse with the back. Then takes it well away again.
-    void impact(const std::string& obstacle, bool forward, float x = 0.0f) {
+    void impact(const std::string& obstacle, bool forward, float x = 0.0f, float speed = 6.0f,
+                float run = 1.5f) {
         const glm::vec3 spot = object(obstacle)->transform().position();
         const float halfDepth = obstacle == "/Car" ? 2.2f : obstacle == "/Cone" ? 0.2f : 0.15f;
-        const float gap = 4.0f + halfDepth + 1.5f;
+        const float gap = 4.0f + halfDepth + run;
         Rigidbody* truck = at<Rigidbody>("/Truck");
         truck->placeAtRest({spot.x + x, -0.5f, spot.z + (forward ? -gap : gap)},
                            glm::quat(1, 0, 0, 0));
-        truck->setVelocity({0.0f, 0.0f, forward ? 6.0f : -6.0f});
+        truck->setVelocity({0.0f, 0.0f, forward ? speed : -speed});
         seconds(1.0);
         truck->placeAtRest({spot.x, -0.5f, spot.z - 60.0f}, glm::quat(1, 0, 0, 0));
         frames(2);
@@ -107,6 +108,19 @@ TEST_F(ImpactTest, ASecondImpactAfterTheCoolingPeriodCountsAgain) {
     EXPECT_EQ(readInt(keys::TotalCollisions), 3);
     EXPECT_EQ(text("/Level/Hud/Collisions"), "3");
     EXPECT_EQ(readInt(keys::Coins), 850) << "one fine, for the cone";
+}
+
+// A dock's rubber bumper is where a truck backing up is meant to touch: meeting it slowly
+// is parking; ramming it is a hit with its fine.
+TEST_F(ImpactTest, ADockBumperCountsOnlyARam) {
+    impact("/Bumper", false, 0.0f, 1.0f, 0.05f);
+    ASSERT_GE(touchedBy("/Bumper"), 1u) << "the slow truck never reached the bumper";
+    EXPECT_EQ(collisions(), 0);
+    EXPECT_EQ(readInt(keys::Coins), 1000);
+    impact("/Bumper", false, 0.0f, 6.0f);
+    EXPECT_EQ(collisions(), 1);
+    EXPECT_EQ(readInt(keys::TotalCollisions), 1);
+    EXPECT_EQ(readInt(keys::Coins), 850);
 }
 
 // Nose against the parked car, the truck pushes on with the throttle held for four seconds:

@@ -122,6 +122,7 @@ class RatingPanelTest : public MenuTest {};
 
 TEST_F(RatingPanelTest, ShownUntilTheRatingStepIsTaken) {
     useDataFile();
+    prefs().WriteInt(keys::kayit, 1); // a player who has been here before
     for (int stored : {0, 2, 3}) {
         prefs().WriteInt(keys::rate, stored);
         load("menu");
@@ -136,6 +137,51 @@ TEST_F(RatingPanelTest, ShownUntilTheRatingStepIsTaken) {
     reopen();
     load("menu");
     EXPECT_FALSE(shown("/RatePanel"));
+}
+
+// The welcome greets a new player; the rating card waits for a later run of the game, not
+// only for the welcome to close.
+TEST_F(RatingPanelTest, ANewPlayerIsNotAskedInTheirFirstRun) {
+    load("menu");
+    EXPECT_TRUE(shown("/Welcome"));
+    EXPECT_FALSE(shown("/RatePanel"));
+    press("/Welcome/Done");
+    object("/Welcome")->setActive(false);
+    frames(1);
+    EXPECT_FALSE(shown("/RatePanel"));
+    load("menu"); // back from a yard, same run
+    EXPECT_FALSE(shown("/Welcome"));
+    EXPECT_FALSE(shown("/RatePanel"));
+}
+
+TEST_F(RatingPanelTest, StandsAsideWhileAnotherCardShows) {
+    prefs().WriteInt(keys::kayit, 1);
+    load("menu");
+    ASSERT_TRUE(shown("/RatePanel"));
+    object("/Loading")->setActive(true);
+    frames(1);
+    EXPECT_FALSE(shown("/RatePanel"));
+    object("/Loading")->setActive(false);
+    frames(1);
+    EXPECT_TRUE(shown("/RatePanel")) << "back once the other card has gone";
+
+    ReviewService& review = engine.service<ReviewService>(); // asked for from a later start
+    auto request = review.requestReviewFlow();
+    frames(1);
+    auto launch = review.launchReviewFlow(request->token);
+    frames(1);
+    ASSERT_TRUE(review.dialogOpen());
+    EXPECT_FALSE(shown("/RatePanel")) << "two ways of asking for a rating at once";
+    review.closeDialog();
+    frames(2);
+    EXPECT_TRUE(shown("/RatePanel"));
+
+    object("/RatePanel")->setActive(false); // the player's "later"
+    object("/Loading")->setActive(true);
+    frames(1);
+    object("/Loading")->setActive(false);
+    frames(1);
+    EXPECT_FALSE(shown("/RatePanel")) << "put away, it stays away";
 }
 
 TEST_F(RatingPanelTest, ShareTextExactlyAndACopiedNotice) {

@@ -17,6 +17,7 @@ from menus_ui import hide, scheme_buttons, scheme_menu_comp, settings_screens, s
 from scene_json import call, comp, obj, renderer, write  # noqa: E402
 from cargo import FIRST_CARGO  # noqa: E402
 from routes import FIRST_ROUTE  # noqa: E402
+import levels as yards  # noqa: E402
 
 M = "menuActions"
 PURPLE = [0.5, 0.3, 0.78, 0.96]
@@ -102,12 +103,17 @@ def level_kinds():
     return out
 
 
+def untimed_yards():
+    """The yards without a clock: what they store as a best time left is no time at all."""
+    return [i for i, build in enumerate(yards.LEVELS) if not build().judge.get("timeLimit")]
+
+
 def levels():
     return obj("Levels", id="levels", active=False, comps=[
         # Nineteen yards in three rows of seven, then the routes and the cargo runs.
         comp("Panel", anchor=[0.5, 0.5], size=[1920, 1080], color=[0.08, 0.1, 0.14, 0.97]),
-        comp("LevelSelector", levelScene="levels", levelCount=19, buttonPrefab="level_button", columns=7,
-             firstCell=[-735, -230], cellStep=[245, 210]),
+        comp("LevelSelector", levelScene="levels", levelCount=len(yards.LEVELS), buttonPrefab="level_button",
+             columns=7, firstCell=[-735, -230], cellStep=[245, 210], untimedLevels=untimed_yards()),
         comp("LevelEntry", id="routeEntry", levelScene="routes", level=FIRST_ROUTE),
         comp("LevelEntry", id="cargoEntry", levelScene="cargo", level=FIRST_CARGO),
     ], children=[
@@ -135,7 +141,7 @@ def statistics_screen():
                                                 minValue=0, maxValue=100, wholeNumbers=True, interactable=False)]),
              button("Back", (0.5, 1), (360, 110), GREEN, pos=(0, -40), pivot=(0.5, 1), caption="BACK",
                     click=[hide("", "/Canvas/StatisticsScreen")])]
-    return obj("StatisticsScreen", active=False, comps=[
+    return obj("StatisticsScreen", id="statisticsScreen", active=False, comps=[
         comp("Panel", anchor=[0.5, 0.5], size=[1920, 1080], color=SHADE, drawLayer=20),
         comp("Statistics", id="statistics", TotalPassed="statPassed", TotalFailed="statFailed",
              PassedLevels="statOpened", TotalCollisions="statCollisions", TotalScores="statCoins",
@@ -197,7 +203,10 @@ def scene():
         comp("MainMenu", id="mainMenu", Loading="loading"),
         comp("giris", id="giris"),
         comp("kontrol", id="kontrol", bir="SkyDay", iki="SkySunset", uc="SkyCloudy", kayitmenusu="welcome"),
-        comp("ratesistem", id="rating", ratepanel="ratePanel"),
+        # The rating card stands aside for every other card on the menu.
+        comp("ratesistem", id="rating", ratepanel="ratePanel",
+             cards=["welcome", "dailyBonus", "levels", "statisticsScreen", "settingsMenu", "controlScheme",
+                    "keyBindingsMenu", "loading"]),
         comp("RManager"),
         comp("shareScript", id="share"),
         comp("SettingsLoader", AmbiantSound="ambient"),

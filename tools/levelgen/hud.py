@@ -465,7 +465,8 @@ def rig():
         comp("FirstYardHint", level=0, hint="firstHint", touchLine="firstHintTouch"),
         comp("HitchNotice", panel="hitchNotice", text="hitchText"),
         comp("CoinPopup", label="coinPopup"),
-        comp("BayHint", panel="bayHint", text="bayHintText", frontBadge="frontDone", backBadge="backDone"),
+        comp("BayHint", panel="bayHint", text="bayHintText", frontBadge="frontDone", backBadge="backDone",
+             frontLine="frontHint", backLine="backHint"),
     ])
 
 

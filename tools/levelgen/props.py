@@ -375,6 +375,14 @@ def office():
     return obj("Office", comps=[box_collider([9, 4.4, 7], center=[0, 2.2, 0])], children=kids)
 
 
+def dock_bumper(name, x):
+    """A rubber block standing proud of the dock's face at a truck's chassis height, inside
+    its width: what a truck backing up meets first. Touching it is parking; ramming it is a
+    hit."""
+    return obj(name, pos=[x, 0.85, 0.08], comps=[box_collider([0.35, 0.4, 0.16]), comp("DockBumper")],
+               children=[box("Block", [0, 0, 0], [0.35, 0.4, 0.16], "Rubber")])
+
+
 def dock():
     """The loading dock the truck backs up to: a platform 1.2 high with rubber bumpers and
     a door in the wall behind it. Its face is at z = 0, the platform runs toward -Z."""
@@ -382,8 +390,7 @@ def dock():
                               comp("ObstacleCollisionCounter")],
                children=[box("Platform", [0, 0.6, -1.5], [7.0, 1.2, 3.0], "Concrete"),
                          box("Edge", [0, 1.21, -0.15], [7.0, 0.03, 0.3], "Stripes", shadows=False),
-                         box("BumperL", [-1.5, 0.85, 0.08], [0.35, 0.4, 0.16], "Rubber"),
-                         box("BumperR", [1.5, 0.85, 0.08], [0.35, 0.4, 0.16], "Rubber"),
+                         dock_bumper("BumperL", -0.9), dock_bumper("BumperR", 0.9),
                          box("Back", [0, 3.6, -3.1], [8.0, 7.2, 0.3], "Building"),
                          box("Door", [0, 2.9, -2.94], [3.4, 3.4, 0.05], "Metal", shadows=False),
                          box("Canopy", [0, 6.0, -1.0], [8.0, 0.25, 4.4], "Roof")])

@@ -4,6 +4,7 @@
 #include "platform/kit/cameras/camera_switcher.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/store/prefs_store.hpp"
 
 namespace hb {
 
@@ -17,6 +18,27 @@ void TrailerCamera::start() {
     if (GameObject* g = checkPoints.get())
         g->setActive(false);
     manager = gameObject().scene().findObjectOfType<CameraSwitcher>();
+}
+
+// Runs before anything draws: a switch onto the fixed camera outside the area, by the
+// player's button or by a stored choice at the scene's start, never shows it.
+void TrailerCamera::update() {
+    CameraSwitcher* m = manager.get();
+    const int n = m ? static_cast<int>(m->cameras.size()) : 0;
+    if (!m || n < 2 || truckInside() || m->index != cameraIndex) {
+        lastIndex_ = m ? m->index : -1;
+        return;
+    }
+    // Stepping back from the camera after it goes on to the one before it; anything else
+    // (stepping on, the scene's start) to the one after, or the first when none follows.
+    const bool back = lastIndex_ == (cameraIndex + 1) % n;
+    int to = back ? (cameraIndex + n - 1) % n : (cameraIndex + 1) % n;
+    if (lastIndex_ < 0)
+        to = cameraIndex == 0 ? 1 : 0;
+    m->select(to);
+    if (!m->prefsKey.empty())
+        PrefsStore::Get().WriteInt(m->prefsKey, m->index);
+    lastIndex_ = m->index;
 }
 
 bool TrailerCamera::fromTruck(Collider& other) {

@@ -9,7 +9,9 @@ class Collider;
 
 // The trailer area: while the truck is in this volume the scene's camera switcher holds a
 // fixed camera and the player cannot change it. The first entry also reveals the route
-// of checkpoints and removes the guidance arrow for good.
+// of checkpoints and removes the guidance arrow for good. Anywhere else that camera, which
+// stands by the area, shows nothing of the truck: the player's switching passes over it, and
+// a choice of it stored from an earlier run falls back to the scene's first camera.
 class TrailerCamera : public Component {
   private:
     Ref<CameraSwitcher> manager;
@@ -22,6 +24,7 @@ class TrailerCamera : public Component {
     static void describe(Schema<TrailerCamera>& s);
 
     void start() override;
+    void update() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
@@ -32,6 +35,7 @@ class TrailerCamera : public Component {
     static bool fromTruck(Collider& other);
     // The truck brings several colliders; it is in the area while any of them is.
     int inside_ = 0;
+    int lastIndex_ = -1; // the switcher's camera on the frame before
     MissingRefs missing_;
 };
 

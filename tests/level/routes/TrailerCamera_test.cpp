@@ -46,6 +46,29 @@ TEST_F(TrailerAreaTest, EachEntryHoldsTheFixedCameraAndEachExitGivesCameraZeroBa
     }
 }
 
+// The yard camera stands by the trailer area; anywhere else it shows the truck as a speck.
+TEST_F(TrailerAreaTest, OutsideTheAreaTheFixedCameraIsPassedOver) {
+    switcher->select(1);
+    frames(1);
+    switcher->next(); // the player's button, from the cab view onto the yard camera
+    frames(1);
+    EXPECT_EQ(switcher->index, 0);
+    EXPECT_FALSE(shown("/Cameras/Yard"));
+    switcher->previous(); // and back from the first camera onto it
+    frames(1);
+    EXPECT_EQ(switcher->index, 1);
+    EXPECT_EQ(prefs().ReadInt("TestRouteCamera"), 1) << "what shows is what is kept";
+
+    prefs().WriteInt("TestRouteCamera", 2); // kept from a run before this rule
+    load("trailer_area");
+    frames(1);
+    switcher = at<CameraSwitcher>("/Cameras");
+    EXPECT_EQ(switcher->index, 0);
+    EXPECT_TRUE(shown("/Cameras/Chase"));
+    EXPECT_FALSE(shown("/Cameras/Yard"));
+    EXPECT_EQ(prefs().ReadInt("TestRouteCamera"), 0);
+}
+
 TEST_F(TrailerAreaTest, HalfInsideIsInside) {
     // One of the truck's two boxes leaves the area, the other stays.
     moveTo("/Truck", {0, 1, 0});

@@ -1,5 +1,6 @@
 #include "platform/kit/cameras/top_down_camera.hpp"
 
+#include "platform/engine/engine.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/vehicle/trailer.hpp"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <glm/geometric.hpp>
 
 namespace hb {
@@ -19,7 +21,8 @@ void TopDownCamera::describe(Schema<TopDownCamera>& s) {
         .field("offset", &TopDownCamera::offset)
         .field("frameTag", &TopDownCamera::frameTag)
         .field("margin", &TopDownCamera::margin)
-        .field("trailerTail", &TopDownCamera::trailerTail);
+        .field("trailerTail", &TopDownCamera::trailerTail)
+        .field("slack", &TopDownCamera::slack);
 }
 
 void TopDownCamera::start() {
@@ -72,12 +75,42 @@ void TopDownCamera::place() {
         const float needed =
             halfSpan / std::tan(glm::radians(std::clamp(fov, 10.0f, 170.0f)) * 0.5f);
         const glm::vec3 centre(mid.x, t->transform().position().y, mid.y);
-        me.setPosition(centre + offset + glm::vec3(0.0f, std::max(height, needed), 0.0f));
+        me.setPosition(centre + offset + glm::vec3(0.0f, settle(needed), 0.0f));
     } else if (t) {
         me.setPosition(t->transform().position() + offset + glm::vec3(0.0f, height, 0.0f));
     }
+    snap_ = false;
     // Pitch 90 looks straight down; the yaw turns the picture about the vertical.
     me.setRotation(quatFromEuler(glm::vec3(90.0f, yaw, 0.0f)));
+}
+
+// Never below what framing needs; otherwise held still until the need leaves the band
+// between itself and (1 + slack)^2 times itself, then eased toward (1 + slack) times it.
+float TopDownCamera::settle(float framing) {
+    const float grow = 1.0f + std::max(slack, 0.0f);
+    const float needed = std::max(height, framing);
+    const float roomy = std::max(height, framing * grow);
+    if (snap_) {
+        shownHeight_ = goalHeight_ = roomy;
+        return std::min(shownHeight_, highest());
+    }
+    const bool tooLow = needed > shownHeight_;
+    const bool tooHigh = shownHeight_ > std::max(height, framing * grow * grow);
+    if (tooLow || tooHigh)
+        goalHeight_ = roomy;
+    // Out quickly, in gently: a view that lags going down only shows more of the yard.
+    const float rate = goalHeight_ > shownHeight_ ? 4.0f : 1.2f;
+    const float k = 1.0f - std::exp(-rate * engine().deltaTime());
+    shownHeight_ += (goalHeight_ - shownHeight_) * k;
+    shownHeight_ = std::max(shownHeight_, needed);
+    return std::min(shownHeight_, highest());
+}
+
+// Above the far plane the ground is not drawn at all: better a yard cut at its edges than
+// an empty picture.
+float TopDownCamera::highest() const {
+    const Camera* c = gameObject().getComponent<Camera>();
+    return c ? std::max(c->farClipPlane * 0.95f, height) : std::numeric_limits<float>::max();
 }
 
 } // namespace hb

@@ -41,7 +41,8 @@ void LevelSelector::describe(Schema<LevelSelector>& s) {
         .field("buttonParent", &LevelSelector::buttonParent)
         .field("columns", &LevelSelector::columns)
         .field("firstCell", &LevelSelector::firstCell)
-        .field("cellStep", &LevelSelector::cellStep);
+        .field("cellStep", &LevelSelector::cellStep)
+        .field("untimedLevels", &LevelSelector::untimedLevels);
     s.handler("selectLevel", &LevelSelector::selectLevel)
         .handler("refresh", &LevelSelector::refresh);
 }
@@ -122,12 +123,16 @@ void LevelSelector::refresh() {
         GameObject& g = b->gameObject();
         b->interactable = open;
         setText(g, "Number", std::to_string(level + 1));
-        setText(g, "Time", open ? bestTimeText(level) : "");
+        setText(g, "Time", open && timed(level) ? bestTimeText(level) : "");
         show(g, "Lock", !open);
         show(g, "Star1", earned >= 1);
         show(g, "Star2", earned >= 2);
         show(g, "Star3", earned >= 3);
     }
+}
+
+bool LevelSelector::timed(int level) const {
+    return std::find(untimedLevels.begin(), untimedLevels.end(), level) == untimedLevels.end();
 }
 
 void LevelSelector::selectLevel(int n) {

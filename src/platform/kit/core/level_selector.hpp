@@ -14,8 +14,9 @@ class GameObject;
 
 // The level grid. Level i is open when i < "TruckLevelNum"; its button shows the level
 // number, the stars earned ("Star" + i) and, once completed, the best remaining time
-// ("TruckMinutes" + i, "TruckSeconds" + i). Choosing an open level writes "TruckLevelID"
-// and loads the level scene.
+// ("TruckMinutes" + i, "TruckSeconds" + i). A level listed in `untimedLevels` has no clock,
+// so nothing it stores is a time left: its button shows no time. Choosing an open level
+// writes "TruckLevelID" and loads the level scene.
 //
 // The buttons are either listed in the scene (`buttons`, in level order) or built from
 // the prefab `buttonPrefab` under `buttonParent`, `columns` to a row. Inside a button the
@@ -32,6 +33,7 @@ class LevelSelector : public Component {
     int columns = 4;
     glm::vec2 firstCell{0.0f, 0.0f}; // position of level 0's button
     glm::vec2 cellStep{260.0f, 220.0f};
+    std::vector<int> untimedLevels;
 
     static void describe(Schema<LevelSelector>& s);
 
@@ -39,6 +41,7 @@ class LevelSelector : public Component {
     void selectLevel(int n);
     // Re-reads the stored progress into the buttons.
     void refresh();
+    bool timed(int level) const;
 
     void start() override;
 

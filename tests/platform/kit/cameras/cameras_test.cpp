@@ -117,6 +117,14 @@ TEST_F(KitCameraTest, FollowAndTopDownCamerasHoldTheirPlaces) {
     EXPECT_GT(top.position().y * std::tan(glm::radians(30.0f)), 25.0f + 5.0f);
     EXPECT_NEAR(top.forward().y, -1.0f, 1e-4f);
     EXPECT_NEAR(top.up().x, 1.0f, 1e-3f) << "yaw 90 turns the picture";
+
+    // Where framing both would take it past its far plane, it stops below it: from above
+    // that, not even the ground is drawn.
+    object("/Top")->getComponent<Camera>()->farClipPlane = 120.0f;
+    truck->transform().setPosition(glm::vec3(400, 0, 20));
+    engine.runFrame(1.0 / 60.0);
+    EXPECT_LE(top.position().y, 120.0f);
+    EXPECT_GT(top.position().y, 100.0f);
 }
 
 } // namespace

@@ -61,6 +61,24 @@ TEST_F(LevelSelectorTest, ABestTimeNoClockCouldShowIsLeftBlank) {
     }
 }
 
+// A yard without a clock stores the judge's untouched start value (0:59) as its "best time
+// left" when it is parked; under its button that would read as a time it never had.
+TEST_F(LevelSelectorTest, LevelsWithoutAClockShowNoTime) {
+    prefs().WriteInt("TruckLevelNum", 3);
+    for (int level : {0, 1}) {
+        prefs().WriteInt("Star" + std::to_string(level), 3);
+        prefs().WriteFloat("TruckMinutes" + std::to_string(level), 0.0f);
+        prefs().WriteFloat("TruckSeconds" + std::to_string(level), 59.0f);
+    }
+    load("selector_listed");
+    auto* selector = at<LevelSelector>("/Selector");
+    selector->untimedLevels = {1, 2};
+    frames(1);
+    EXPECT_EQ(text("/Canvas/L0/Time"), "0:59");
+    EXPECT_EQ(text("/Canvas/L1/Time"), "");
+    EXPECT_TRUE(shown("/Canvas/L1/Star3")) << "its stars still show";
+}
+
 TEST_F(LevelSelectorTest, PressingAnOpenLevelWritesItAndLoadsTheLevelScene) {
     prefs().WriteInt("TruckLevelNum", 3);
     load("selector_listed");

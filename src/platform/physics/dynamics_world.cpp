@@ -1,5 +1,6 @@
 #include "platform/physics/dynamics_world.hpp"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -34,6 +35,87 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
         body->applyDamping(timeStep);
         body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
+}
+
+void DynamicsWorld::calculateSimulationIslands() {
+    if (beforeIslands)
+        beforeIslands();
+    btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
+void DynamicsWorld::park(const std::vector<btRigidBody*>& bodies) {
+    for (btRigidBody* b : bodies) {
+        assert(!isParked(*b) && b->getBroadphaseHandle() && restsUntouched(*b));
+        b->setUserIndex3(kParkedMark);
+        ++parked_;
+    }
+    restoreArrays();
+}
+
+void DynamicsWorld::unpark(const std::vector<btRigidBody*>& bodies) {
+    for (btRigidBody* b : bodies) {
+        assert(isParked(*b));
+        b->setUserIndex3(-1);
+        --parked_;
+    }
+    restoreArrays();
+}
+
+void DynamicsWorld::restoreArrays() {
+    m_collisionObjects.resize(0);
+    for (int i = 0; i < allObjects_.size(); ++i) {
+        btCollisionObject* o = allObjects_[i];
+        if (isParked(*o)) {
+            o->setWorldArrayIndex(-1);
+            continue;
+        }
+        o->setWorldArrayIndex(m_collisionObjects.size());
+        m_collisionObjects.push_back(o);
+    }
+    m_nonStaticRigidBodies.resize(0);
+    for (int i = 0; i < allBodies_.size(); ++i)
+        if (!isParked(*allBodies_[i]))
+            m_nonStaticRigidBodies.push_back(allBodies_[i]);
+}
+
+// New objects go last, in the full arrays as in Bullet's: no parked body moves.
+void DynamicsWorld::addCollisionObject(btCollisionObject* o, int group, int mask) {
+    allObjects_.push_back(o);
+    btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    if (body->getCollisionShape() && !body->isStaticObject())
+        allBodies_.push_back(body);
+    btDiscreteDynamicsWorld::addRigidBody(body);
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    if (body->getCollisionShape() && !body->isStaticObject())
+        allBodies_.push_back(body);
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+}
+
+// A removal swaps the last element into the gap, in the full arrays as Bullet would in its
+// own; Bullet's arrays, which may have swapped another, are then built again from them.
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    assert(!isParked(*body));
+    allBodies_.remove(body);
+    allObjects_.remove(body);
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    if (parked_)
+        restoreArrays();
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* o) {
+    if (btRigidBody* body = btRigidBody::upcast(o)) {
+        removeRigidBody(body);
+        return;
+    }
+    allObjects_.remove(o);
+    btCollisionWorld::removeCollisionObject(o);
+    if (parked_)
+        restoreArrays();
 }
 
 } // namespace hb::detail

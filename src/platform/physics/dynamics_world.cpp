@@ -1,8 +1,12 @@
 #include "platform/physics/dynamics_world.hpp"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+
+#include "platform/physics/pair_cache.hpp"
 
 namespace hb::detail {
 
@@ -40,7 +44,49 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 void DynamicsWorld::calculateSimulationIslands() {
     if (beforeIslands)
         beforeIslands();
-    btDiscreteDynamicsWorld::calculateSimulationIslands();
+    if (!parked_) {
+        btDiscreteDynamicsWorld::calculateSimulationIslands();
+        return;
+    }
+    // Bullet's island pass, with the pairs of parked bodies left out: their island tags
+    // are stale, and in a world that kept them they would only have joined each other.
+    btSimulationIslandManager& islands = *getSimulationIslandManager();
+    int index = 0;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (!o->isStaticOrKinematicObject())
+            o->setIslandTag(index++);
+        o->setCompanionId(-1);
+        o->setHitFraction(btScalar(1));
+    }
+    islands.initUnionFind(index);
+    btUnionFind& unions = islands.getUnionFind();
+    auto join = [&](const btCollisionObject* a, const btCollisionObject* b) {
+        unions.unite(a->getIslandTag(), b->getIslandTag());
+    };
+    btOverlappingPairCache& cache = *getPairCache();
+    btBroadphasePair* pairs = cache.getOverlappingPairArrayPtr();
+    for (int i = 0; i < cache.getNumOverlappingPairs(); ++i) {
+        if (PairCache::held(pairs[i]))
+            continue;
+        const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (a && b && !isParked(*a) && !isParked(*b) && a->mergesSimulationIslands() &&
+            b->mergesSimulationIslands())
+            join(a, b);
+    }
+    auto moving = [](const btCollisionObject* o) { return o && !o->isStaticOrKinematicObject(); };
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+        const btPersistentManifold* m = m_predictiveManifolds[i];
+        if (moving(m->getBody0()) && moving(m->getBody1()))
+            join(m->getBody0(), m->getBody1());
+    }
+    for (int i = 0; i < m_constraints.size(); ++i) {
+        const btTypedConstraint* c = m_constraints[i];
+        if (c->isEnabled() && moving(&c->getRigidBodyA()) && moving(&c->getRigidBodyB()))
+            join(&c->getRigidBodyA(), &c->getRigidBodyB());
+    }
+    islands.storeIslandActivationState(this);
 }
 
 void DynamicsWorld::park(const std::vector<btRigidBody*>& bodies) {

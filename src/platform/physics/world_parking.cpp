@@ -43,6 +43,16 @@ template <class Fn> void forEachPair(btDiscreteDynamicsWorld& world, Fn&& fn) {
     }
 }
 
+// Pairs with a parked side are held out of the narrow phase: the other side rests too.
+void holdParkedPairs(btDiscreteDynamicsWorld& world) {
+    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        PairCache::hold(pairs[i], DynamicsWorld::isParked(*o0) || DynamicsWorld::isParked(*o1));
+    }
+}
+
 void insertLive(std::vector<BodyRec*>& live, BodyRec* b) {
     auto at = std::lower_bound(live.begin(), live.end(), b, [](const BodyRec* x, const BodyRec* y) {
         return x->id.value < y->id.value;
@@ -106,6 +116,7 @@ void WorldState::parkResting() {
     if (out.empty())
         return;
     world->park(out);
+    holdParkedPairs(*world);
     std::erase_if(live, [](const BodyRec* b) { return b->parked; });
 }
 
@@ -156,6 +167,7 @@ void WorldState::restoreWanted(bool rescan) {
         insertLive(live, b);
     }
     world->unpark(bodies);
+    holdParkedPairs(*world);
 }
 
 void WorldState::unpark(BodyRec& b) {

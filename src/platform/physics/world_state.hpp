@@ -8,6 +8,7 @@
 #include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/dynamics_world.hpp"
 #include "platform/physics/hitch_joint.hpp"
+#include "platform/physics/pair_cache.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/raycast_wheels.hpp"
 
@@ -99,7 +100,8 @@ struct WorldState {
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    PairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter{*this};
     std::unique_ptr<DynamicsWorld> world;

@@ -20,8 +20,40 @@ void PhysicsSystem::syncTransforms() {
 }
 
 void PhysicsSystem::syncTransforms(bool allFields) {
-    for (Rigidbody* b : bodies_)
-        syncBody(*b);
+    takeParkChanges();
+    if (slotsStale_)
+        refreshSlots();
+    const size_t round = fieldRound_++ % kFieldRounds;
+    // A parked body is left alone unless its object moved or its eighth has come round.
+    auto rests = [&](size_t i, const Transform& t, uint64_t stamp) {
+        return !allFields && i % kFieldRounds != round && t.worldChangeStamp() == stamp;
+    };
+    for (size_t i = 0; i < bodySlots_.size(); ++i) {
+        BodySlot& slot = bodySlots_[i];
+        if (slot.parked && rests(i, *slot.transform, slot.stamp))
+            continue;
+        syncBody(*slot.body);
+        slot.stamp = slot.body->poseStamp_;
+    }
+    // Re-attaching a changed collider marks the slots stale; they are rebuilt next time.
+    for (size_t i = 0; i < colliderSlots_.size(); ++i) {
+        ColliderSlot& slot = colliderSlots_[i];
+        if (slot.onBodyObject && bodySlots_[slot.body].parked &&
+            rests(i, *slot.transform, slot.stamp))
+            continue;
+        syncCollider(*slot.collider);
+        slot.stamp = slot.collider->poseStamp_;
+    }
+    for (size_t i : statics_) {
+        Collider& c = *colliders_[i];
+        if (allFields || i % kFieldRounds == round ||
+            c.gameObject().transform().worldChangeStamp() != c.poseStamp_)
+            syncCollider(c);
+    }
+}
+
+void PhysicsSystem::refreshSlots() {
+    slotsStale_ = false;
     if (onBodiesStale_) {
         onBodies_.clear();
         for (Collider* c : colliders_)
@@ -29,18 +61,31 @@ void PhysicsSystem::syncTransforms(bool allFields) {
                 onBodies_.push_back(c);
         onBodiesStale_ = false;
     }
-    // A copy: re-attaching a changed collider marks the list stale.
-    onBodiesPass_.assign(onBodies_.begin(), onBodies_.end());
-    for (Collider* c : onBodiesPass_)
-        syncCollider(*c);
-    const size_t round = fieldRound_++ % kFieldRounds;
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        if (!c.ownBody_)
-            continue;
-        if (allFields || i % kFieldRounds == round ||
-            c.gameObject().transform().worldChangeStamp() != c.poseStamp_)
-            syncCollider(c);
+    bodySlots_.clear();
+    for (Rigidbody* b : bodies_) {
+        b->slot_ = static_cast<uint32_t>(bodySlots_.size());
+        bodySlots_.push_back(
+            BodySlot{b, &b->transform(), b->poseStamp_, world_->bodyParked(b->id_)});
+    }
+    colliderSlots_.clear();
+    for (Collider* c : onBodies_) {
+        const bool own = c->body_ && &c->body_->gameObject() == &c->gameObject();
+        colliderSlots_.push_back(ColliderSlot{c, &c->gameObject().transform(), c->poseStamp_,
+                                              c->body_ ? c->body_->slot_ : 0u, own});
+    }
+    statics_.clear();
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i]->ownBody_)
+            statics_.push_back(i);
+}
+
+void PhysicsSystem::takeParkChanges() {
+    for (const auto& [id, parked] : world_->takeParkChanges()) {
+        Rigidbody* b = rigidbodyFor(id);
+        if (!b || slotsStale_ || b->slot_ >= bodySlots_.size() || bodySlots_[b->slot_].body != b)
+            continue; // the next rebuild asks the world
+        bodySlots_[b->slot_].parked = parked;
+        bodySlots_[b->slot_].stamp = b->poseStamp_;
     }
 }
 
@@ -143,7 +188,13 @@ void PhysicsSystem::syncCollider(Collider& c) {
 }
 
 void PhysicsSystem::writeBack() {
-    for (Rigidbody* b : bodies_) {
+    takeParkChanges();
+    if (slotsStale_)
+        refreshSlots();
+    for (const BodySlot& slot : bodySlots_) {
+        if (slot.parked)
+            continue; // Bullet does not move it
+        Rigidbody* b = slot.body;
         // Asleep now and at the last write: Bullet has not moved it since (waking resets
         // its sleep timer, so it cannot fall asleep again within one step). Only dynamic
         // bodies sleep.

@@ -200,6 +200,15 @@ const StepEvents& PhysicsWorld::events() const {
 std::vector<ColliderPair> PhysicsWorld::takePendingExits() {
     return s_->tracker.takePendingExits();
 }
+std::vector<std::pair<BodyId, bool>> PhysicsWorld::takeParkChanges() {
+    std::vector<std::pair<BodyId, bool>> out;
+    out.swap(s_->parkLog);
+    return out;
+}
+bool PhysicsWorld::bodyParked(BodyId id) const {
+    BodyRec* b = body(id);
+    return b && b->parked;
+}
 uint64_t PhysicsWorld::stepCount() const {
     return s_->steps;
 }

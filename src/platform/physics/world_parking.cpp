@@ -112,6 +112,7 @@ void WorldState::parkResting() {
         b->stepLinear = toGlm(b->rigid->getLinearVelocity());
         b->stepAngular = toGlm(b->rigid->getAngularVelocity());
         out.push_back(b->rigid.get());
+        parkLog.emplace_back(b->id, true);
     }
     if (out.empty())
         return;
@@ -165,6 +166,7 @@ void WorldState::restoreWanted(bool rescan) {
     for (BodyRec* b : back) {
         bodies.push_back(b->rigid.get());
         insertLive(live, b);
+        parkLog.emplace_back(b->id, false);
     }
     world->unpark(bodies);
     holdParkedPairs(*world);

@@ -111,6 +111,7 @@ struct WorldState {
     std::vector<std::unique_ptr<BodyRec>> bodies;
     std::vector<BodyRec*> live; // dynamic and kinematic bodies not parked, in creation order
     std::vector<BodyRec*> wanted; // parked bodies a new pair asks back
+    std::vector<std::pair<BodyId, bool>> parkLog; // bodies parked (true) or back, in turn
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     std::vector<std::unique_ptr<JointRec>> joints;
     ContactTracker tracker;

@@ -80,7 +80,17 @@ struct Timing {
     double frame = 0.0;   // one minute of game time, whole headless frames
     double physics = 0.0; // one minute of game time, the world stepped raw
     int awake = 0;        // dynamic bodies awake at the end of the drive
+    int parked = 0;       // cones the world had parked then
 };
+
+int parkedCones(hb::Engine& engine, const std::vector<hb::GameObject*>& cones) {
+    hb::PhysicsWorld& world = engine.service<hb::PhysicsSystem>().world();
+    int n = 0;
+    for (hb::GameObject* cone : cones)
+        for (hb::Rigidbody* b : cone->getComponents<hb::Rigidbody>())
+            n += world.bodyParked(b->physicsId());
+    return n;
+}
 
 // One yard from scratch, timed, and gone again before the next: game code finds its engine
 // as the current one, so only one may live at a time.
@@ -110,9 +120,12 @@ Timing measure(Yard kind, Profile profile = Profile::None) {
     }
     for (int leg = 0; leg < (profile == Profile::Frames ? 60 : 6); ++leg)
         t.frame += drive(*engine, leg);
-    if (profile == Profile::Frames)
+    if (profile == Profile::Frames) {
+        std::printf("cones parked at the end: %d\n", parkedCones(*engine, cones));
         return t;
+    }
     t.awake = awakeBodies(*engine);
+    t.parked = parkedCones(*engine, cones);
     std::vector<double> physics;
     for (int i = 0; i < 6; ++i)
         physics.push_back(physicsAlone(*engine));
@@ -132,7 +145,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     // The three yards in turns, so that the shared machine's load falls on all alike.
     std::vector<double> frame[3], physics[3];
-    int mostAwake = 0;
+    int mostAwake = 0, fewestParked = kCones;
     for (int r = 0; r < rounds; ++r)
         for (Yard y : {Yard::Bare, Yard::Coned, Yard::Still}) {
             const Timing t = measure(y);
@@ -140,12 +153,15 @@ int main(int argc, char** argv) {
             physics[int(y)].push_back(t.physics);
             if (y == Yard::Coned)
                 mostAwake = std::max(mostAwake, t.awake);
+            if (y == Yard::Coned)
+                fewestParked = std::min(fewestParked, t.parked);
         }
     const double fb = median(frame[0]), fc = median(frame[1]), fs = median(frame[2]);
     const double pb = median(physics[0]), pc = median(physics[1]), ps = median(physics[2]);
     std::printf("yard 1, %d rounds of one minute of game time, medians of thread CPU time\n",
                 rounds);
     std::printf("  dynamic bodies awake after the drive, with the cones: %d\n", mostAwake);
+    std::printf("  cones parked out of Bullet's steps then: %d of %d\n", fewestParked, kCones);
     std::printf("  headless frame: bare %.0fx real time, +%d resting cones %.0fx: %.2fx the cost\n",
                 60.0 / fb, kCones, 60.0 / fc, fc / fb);
     std::printf("  the same cones with no physics at all: %.0fx real time: %.2fx the cost\n",

@@ -118,6 +118,8 @@ void WorldState::parkResting() {
         return;
     world->park(out);
     holdParkedPairs(*world);
+    dispatcher.parkingChanged();
+    tracker.parkingChanged();
     std::erase_if(live, [](const BodyRec* b) { return b->parked; });
 }
 
@@ -170,6 +172,8 @@ void WorldState::restoreWanted(bool rescan) {
     }
     world->unpark(bodies);
     holdParkedPairs(*world);
+    dispatcher.parkingChanged();
+    tracker.parkingChanged();
 }
 
 void WorldState::unpark(BodyRec& b) {

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/dispatcher.hpp"
 #include "platform/physics/dynamics_world.hpp"
 #include "platform/physics/hitch_joint.hpp"
 #include "platform/physics/pair_cache.hpp"
@@ -99,7 +100,7 @@ struct WorldState {
     ~WorldState();
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    Dispatcher dispatcher{&config};
     PairCache pairCache;
     btDbvtBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;

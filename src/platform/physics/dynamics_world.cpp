@@ -66,7 +66,8 @@ void DynamicsWorld::calculateSimulationIslands() {
     };
     btOverlappingPairCache& cache = *getPairCache();
     btBroadphasePair* pairs = cache.getOverlappingPairArrayPtr();
-    for (int i = 0; i < cache.getNumOverlappingPairs(); ++i) {
+    const int pairCount = cache.getNumOverlappingPairs();
+    for (int i = 0; i < pairCount; ++i) {
         if (PairCache::held(pairs[i]))
             continue;
         const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);

@@ -13,6 +13,9 @@ namespace {
 // never changes on one of the hundreds a level holds: they are compared an eighth of the
 // statics per step. Its pose is stamped, so a move is in place at the very next step.
 constexpr size_t kFieldRounds = 8;
+// A parked body lies asleep where nothing awake comes near, and its fields matter again only
+// once something does, when it comes back to a look every step: a second's round will do.
+constexpr size_t kParkedFieldRounds = 50;
 } // namespace
 
 void PhysicsSystem::syncTransforms() {
@@ -23,14 +26,13 @@ void PhysicsSystem::syncTransforms(bool allFields) {
     takeParkChanges();
     if (slotsStale_)
         refreshSlots();
-    const size_t round = fieldRound_++ % kFieldRounds;
-    // A parked body is left alone unless its object moved or its eighth has come round.
-    auto rests = [&](size_t i, const Transform& t, uint64_t stamp) {
-        return !allFields && i % kFieldRounds != round && t.worldChangeStamp() == stamp;
-    };
+    const size_t round = fieldRound_++;
+    // A parked body is left alone unless its object moved or its turn has come round.
+    auto due = [&](size_t i) { return allFields || i % kParkedFieldRounds == round % kParkedFieldRounds; };
     for (size_t i = 0; i < bodySlots_.size(); ++i) {
         BodySlot& slot = bodySlots_[i];
-        if (slot.parked && rests(i, *slot.transform, slot.stamp))
+        slot.resting = slot.parked && !due(i) && slot.transform->worldChangeStamp() == slot.stamp;
+        if (slot.resting)
             continue;
         syncBody(*slot.body);
         slot.stamp = slot.body->poseStamp_;
@@ -38,15 +40,16 @@ void PhysicsSystem::syncTransforms(bool allFields) {
     // Re-attaching a changed collider marks the slots stale; they are rebuilt next time.
     for (size_t i = 0; i < colliderSlots_.size(); ++i) {
         ColliderSlot& slot = colliderSlots_[i];
-        if (slot.onBodyObject && bodySlots_[slot.body].parked &&
-            rests(i, *slot.transform, slot.stamp))
+        // On its resting body's own object: that object has not moved since it last looked.
+        if (slot.onBodyObject && bodySlots_[slot.body].resting &&
+            slot.stamp == bodySlots_[slot.body].stamp && !due(i))
             continue;
         syncCollider(*slot.collider);
         slot.stamp = slot.collider->poseStamp_;
     }
     for (size_t i : statics_) {
         Collider& c = *colliders_[i];
-        if (allFields || i % kFieldRounds == round ||
+        if (allFields || i % kFieldRounds == round % kFieldRounds ||
             c.gameObject().transform().worldChangeStamp() != c.poseStamp_)
             syncCollider(c);
     }
@@ -65,11 +68,13 @@ void PhysicsSystem::refreshSlots() {
     for (Rigidbody* b : bodies_) {
         b->slot_ = static_cast<uint32_t>(bodySlots_.size());
         bodySlots_.push_back(
-            BodySlot{b, &b->transform(), b->poseStamp_, world_->bodyParked(b->id_)});
+            BodySlot{b, &b->transform(), b->poseStamp_, world_->bodyParked(b->id_), false});
     }
     colliderSlots_.clear();
     for (Collider* c : onBodies_) {
-        const bool own = c->body_ && &c->body_->gameObject() == &c->gameObject();
+        const bool own = c->body_ && c->body_->slot_ < bodySlots_.size() &&
+                         bodySlots_[c->body_->slot_].body == c->body_ &&
+                         &c->body_->gameObject() == &c->gameObject();
         colliderSlots_.push_back(ColliderSlot{c, &c->gameObject().transform(), c->poseStamp_,
                                               c->body_ ? c->body_->slot_ : 0u, own});
     }

@@ -110,12 +110,13 @@ class PhysicsSystem : public System {
     bool onBodiesStale_ = true;
     // What one sync walks, rebuilt when stale. A body the world has parked (and the
     // colliders on its own object) has its pose looked at every step through the stamp
-    // kept here, and its fields an eighth of such bodies per step, as statics have.
+    // kept here, and its fields once in a while.
     struct BodySlot {
         Rigidbody* body;
         const Transform* transform;
         uint64_t stamp;
         bool parked;
+        bool resting; // parked, and passed by in this sync
     };
     struct ColliderSlot {
         Collider* collider;

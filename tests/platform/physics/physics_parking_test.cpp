@@ -36,9 +36,15 @@ TEST_F(PhysicsParkedProps, AParkedConeMovedByItsObjectIsThereAtTheNextStep) {
     auto hit = down({6, 0, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->rigidbody, &body("/Cone"));
-    seconds(1.0);
+    seconds(6.0);
+    ASSERT_TRUE(parked("/Cone"));
     EXPECT_LT(glm::distance(transformOf("/Cone").position(), glm::vec3(6, 0, 0)), 0.02f);
-    EXPECT_EQ(callsOf("pad"), (Strings{"pad:enter:Cone"}));
+    // On and off the pad step after step, so that most moves fall between its field checks.
+    for (int i = 0; i < 10; ++i) {
+        transformOf("/Cone").setPosition({i % 2 ? 6.0f : 0.0f, 0, 0});
+        step();
+        EXPECT_EQ(callsOf("pad").size(), 2u + i) << "move " << i;
+    }
 }
 
 // Fields the game changes on a parked prop reach the world within a second, or at once

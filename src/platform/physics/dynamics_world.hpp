@@ -37,8 +37,9 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     // Off: every body is predicted, as plain Bullet does (for runs that compare the two).
     bool skipRestingBodies = true;
 
-    // Off: nothing is parked (for runs that compare the two).
-    bool parkRestingBodies = true;
+    // Off: nothing is parked (for runs that compare the two). New worlds take the default.
+    static inline bool parkByDefault = true;
+    bool parkRestingBodies = parkByDefault;
     // Bodies asleep at rest, in the world: out of the per-step arrays.
     void park(const std::vector<btRigidBody*>& bodies);
     // Parked bodies, back in their places.

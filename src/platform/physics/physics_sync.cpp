@@ -27,22 +27,27 @@ void PhysicsSystem::syncTransforms(bool allFields) {
     if (slotsStale_)
         refreshSlots();
     const size_t round = fieldRound_++;
-    // A parked body is left alone unless its object moved or its turn has come round.
-    auto due = [&](size_t i) { return allFields || i % kParkedFieldRounds == round % kParkedFieldRounds; };
-    for (size_t i = 0; i < bodySlots_.size(); ++i) {
+    // A parked body is left alone unless its object moved or its turn has come round: the
+    // slots whose index matches the round in kParkedFieldRounds.
+    const size_t turn = round % kParkedFieldRounds;
+    for (size_t i = 0, phase = 0; i < bodySlots_.size(); ++i) {
         BodySlot& slot = bodySlots_[i];
-        slot.resting = slot.parked && !due(i) && slot.transform->worldChangeStamp() == slot.stamp;
+        slot.resting = slot.parked && !allFields && phase != turn &&
+                       slot.transform->worldChangeStamp() == slot.stamp;
+        phase = phase + 1 == kParkedFieldRounds ? 0 : phase + 1;
         if (slot.resting)
             continue;
         syncBody(*slot.body);
         slot.stamp = slot.body->poseStamp_;
     }
     // Re-attaching a changed collider marks the slots stale; they are rebuilt next time.
-    for (size_t i = 0; i < colliderSlots_.size(); ++i) {
+    for (size_t i = 0, phase = 0; i < colliderSlots_.size(); ++i) {
         ColliderSlot& slot = colliderSlots_[i];
+        const bool due = allFields || phase == turn;
+        phase = phase + 1 == kParkedFieldRounds ? 0 : phase + 1;
         // On its resting body's own object: that object has not moved since it last looked.
-        if (slot.onBodyObject && bodySlots_[slot.body].resting &&
-            slot.stamp == bodySlots_[slot.body].stamp && !due(i))
+        if (!due && slot.onBodyObject && bodySlots_[slot.body].resting &&
+            slot.stamp == bodySlots_[slot.body].stamp)
             continue;
         syncCollider(*slot.collider);
         slot.stamp = slot.collider->poseStamp_;

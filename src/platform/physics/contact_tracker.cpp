@@ -196,8 +196,10 @@ void ContactTracker::update(Dispatcher& dispatcher, uint64_t step,
     trigger_.beginStep();
     solid_.beginStep();
     // An object taken out since the last step may have freed the owners a pair points at,
-    // and taken its manifolds along: then every manifold is read.
-    const bool skipResting = lastStep_ != 0 && objectChanges == lastObjectChanges_;
+    // and taken its manifolds along; steps stepped untracked may have moved a body and parked
+    // it again: then every manifold is read.
+    const bool skipResting =
+        lastStep_ != 0 && lastStep_ + 1 == step && objectChanges == lastObjectChanges_;
     lastStep_ = step;
     lastObjectChanges_ = objectChanges;
     collect(dispatcher, step, skipResting);

@@ -194,6 +194,25 @@ TEST(ParkedBodies, AConeParkedInATriggerStaysInsideUntilPushedOut) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 2-3", "exit 2-3"}));
 }
 
+// Steps stepped without tracking may carry a cone out of a trigger and park it again
+// outside: the next tracked step must still see it gone.
+TEST(ParkedBodies, AConeParkedAgainDuringUntrackedStepsHasLeftItsTrigger) {
+    PhysicsWorld w;
+    addGround(w);
+    addStaticBox(w, {0, 0.5f, 0}, {3, 1, 3}, true);
+    BodyId cone = addCone(w, {0, 0.0f, 0});
+    TriggerLog log;
+    stepFor(w, 5.0f, &log);
+    ASSERT_TRUE(w.bodyParked(cone));
+    w.setVelocity(cone, {0, 0, 4.0f}, {0, 0, 0});
+    for (int i = 0; i < 400; ++i)
+        w.step(PhysicsWorld::kStep, false);
+    ASSERT_TRUE(w.bodyParked(cone)) << "at rest outside again";
+    ASSERT_GT(w.bodyPose(cone).position.z, 2.0f);
+    stepFor(w, 0.1f, &log);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 2-3", "exit 2-3"}));
+}
+
 // Queries meet a parked body where it lies, and where the game puts it.
 TEST(ParkedBodies, RaysHitAParkedBodyAndFindItWhereTheGamePutsIt) {
     PhysicsWorld w;

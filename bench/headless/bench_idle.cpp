@@ -8,7 +8,7 @@
 // also timed for a minute with the truck standing at its spawn before the drive: what the
 // cones cost when nothing comes near them.
 //
-//   bench_idle [ROUNDS]     (5 when not given)
+//   bench_idle [ROUNDS [CONES]]     (5 rounds and 800 cones when not given)
 //   bench_idle profile      (only the coned drive, again and again: for perf)
 //   bench_idle profile-physics   (only the coned world stepped raw, again and again)
 //   bench_idle profile-standing  (only the coned yard, the truck standing, ten minutes)
@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int kCones = 800;
+int gCones = 800; // laid beside the spawn; the second argument when given
 
 // The thread's own CPU time: on a shared machine wall time also counts the waits for a core.
 double cpuSeconds() {
@@ -52,7 +52,7 @@ using hb::bench::run;
 
 // The cones, all of them, or false.
 bool layCones(hb::Engine& engine, std::vector<hb::GameObject*>* laid = nullptr) {
-    return hb::bench::layCones(engine, kCones, laid) == kCones;
+    return hb::bench::layCones(engine, gCones, laid) == gCones;
 }
 
 // One leg of the drive: ten seconds of game time.
@@ -177,9 +177,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    if (argc > 2)
+        gCones = std::max(1, std::atoi(argv[2]));
     // The yards in turns, so that the shared machine's load falls on all alike.
     std::vector<double> frame[kYards], physics[kYards], standing[kYards];
-    int mostAwake = 0, fewestParked = kCones, resting = 0;
+    int mostAwake = 0, fewestParked = gCones, resting = 0;
     for (int r = 0; r < rounds; ++r)
         for (Yard y : {Yard::Bare, Yard::Coned, Yard::Still, Yard::Kept}) {
             const Timing t = measure(y);
@@ -203,7 +205,7 @@ int main(int argc, char** argv) {
     };
     std::printf("yard 1, %d rounds of one minute of game time each, medians of thread CPU time\n",
                 rounds);
-    std::printf("  cones laid %d, at rest after six seconds (the others taken away) %d\n", kCones,
+    std::printf("  cones laid %d, at rest after six seconds (the others taken away) %d\n", gCones,
                 resting);
     std::printf("  dynamic bodies awake after the drive, with the cones: %d\n", mostAwake);
     std::printf("  cones parked out of Bullet's steps then: %d\n", fewestParked);

@@ -83,12 +83,12 @@ enum class Yard { Bare, Coned, Still, Kept };
 constexpr int kYards = 4;
 
 struct Timing {
-    double frame = 0.0;   // one minute of game time, whole headless frames
-    double physics = 0.0; // one minute of game time, the world stepped raw
+    double frame = 0.0;    // one minute of game time, whole headless frames
+    double physics = 0.0;  // one minute of game time, the world stepped raw
     double standing = 0.0; // one minute of whole frames, the truck standing at its spawn
-    int awake = 0;        // dynamic bodies awake at the end of the drive
-    int parked = 0;       // cones the world had parked then
-    int resting = 0;      // cones at rest when the timing began
+    int awake = 0;         // dynamic bodies awake at the end of the drive
+    int parked = 0;        // cones the world had parked then
+    int resting = 0;       // cones at rest when the timing began
 };
 
 int parkedCones(hb::Engine& engine, const std::vector<hb::GameObject*>& cones) {

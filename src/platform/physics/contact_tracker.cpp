@@ -57,8 +57,7 @@ void ContactTracker::PairSet::holdResting(uint64_t step) {
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (seen[i])
             continue;
-        if (!parked[i] &&
-            (!owners[i].a->restedThrough(step) || !owners[i].b->restedThrough(step)))
+        if (!parked[i] && (!owners[i].a->restedThrough(step) || !owners[i].b->restedThrough(step)))
             continue;
         seen[i] = 1;
         ++seenCount;
@@ -191,8 +190,8 @@ void ContactTracker::collect(Dispatcher& dispatcher, uint64_t step, bool skipRes
     }
 }
 
-void ContactTracker::update(Dispatcher& dispatcher, uint64_t step,
-                            uint64_t objectChanges, StepEvents& out) {
+void ContactTracker::update(Dispatcher& dispatcher, uint64_t step, uint64_t objectChanges,
+                            StepEvents& out) {
     trigger_.beginStep();
     solid_.beginStep();
     // An object taken out since the last step may have freed the owners a pair points at,

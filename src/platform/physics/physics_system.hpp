@@ -104,9 +104,9 @@ class PhysicsSystem : public System {
 
     std::unique_ptr<PhysicsWorld> world_;
     uint32_t generation_ = 1;
-    std::vector<Collider*> colliders_;    // registered, in registration order
-    size_t fieldRound_ = 0;               // which eighth of the statics has its fields compared
-    std::vector<Collider*> onBodies_; // the colliders of bodies, rebuilt when stale
+    std::vector<Collider*> colliders_; // registered, in registration order
+    size_t fieldRound_ = 0;            // which eighth of the statics has its fields compared
+    std::vector<Collider*> onBodies_;  // the colliders of bodies, rebuilt when stale
     bool onBodiesStale_ = true;
     // What one sync walks, rebuilt when stale. A body the world has parked (and the
     // colliders on its own object) has its pose looked at every step through the stamp
@@ -127,7 +127,7 @@ class PhysicsSystem : public System {
     };
     std::vector<BodySlot> bodySlots_;
     std::vector<ColliderSlot> colliderSlots_; // the colliders of bodies
-    std::vector<size_t> statics_;             // colliders_ indices of those with a body of their own
+    std::vector<size_t> statics_; // colliders_ indices of those with a body of their own
     bool slotsStale_ = true;
     std::vector<Rigidbody*> bodies_;     // registered, in registration order
     std::vector<WheelCollider*> wheels_; // registered, in registration order

@@ -110,7 +110,7 @@ struct WorldState {
 
     // Index = id - 1; ids are never reused, so a removed record leaves a null slot.
     std::vector<std::unique_ptr<BodyRec>> bodies;
-    std::vector<BodyRec*> live; // dynamic and kinematic bodies not parked, in creation order
+    std::vector<BodyRec*> live;   // dynamic and kinematic bodies not parked, in creation order
     std::vector<BodyRec*> wanted; // parked bodies a new pair asks back
     std::vector<std::pair<BodyId, bool>> parkLog; // bodies parked (true) or back, in turn
     std::vector<std::unique_ptr<ColliderRec>> colliders;

@@ -58,8 +58,8 @@ struct YardRun {
     uint64_t hash = 0;
     int mostParked = 0;
     int parkedAtStrike = 0;
-    float stackTravel = 0.0f;  // the struck stack's top box
-    float sweptTravel = 0.0f;  // a cone in the kinematic sweeper's way
+    float stackTravel = 0.0f; // the struck stack's top box
+    float sweptTravel = 0.0f; // a cone in the kinematic sweeper's way
     // A cone a static wall the game moves comes to overlap: Bullet leaves a sleeping body
     // be when a static object moves into it, but it can no longer stay parked.
     bool shovedParkedBefore = false, shovedParkedAfter = true;

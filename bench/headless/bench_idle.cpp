@@ -3,11 +3,15 @@
 // turns, several rounds, so that the shared machine's load falls on both alike; the medians
 // are printed, for the whole headless frame and for the physics world stepped raw. A third
 // yard holds the same cones with their bodies and colliders switched off once they rest:
-// the floor that no physics work for them at all would reach.
+// the floor that no physics work for them at all would reach; a fourth keeps every resting
+// cone in Bullet's steps (parking off), as the world did before it parked them. Each yard is
+// also timed for a minute with the truck standing at its spawn before the drive: what the
+// cones cost when nothing comes near them.
 //
-//   bench_idle [ROUNDS]     (5 when not given)
+//   bench_idle [ROUNDS [CONES]]     (5 rounds and 800 cones when not given)
 //   bench_idle profile      (only the coned drive, again and again: for perf)
 //   bench_idle profile-physics   (only the coned world stepped raw, again and again)
+//   bench_idle profile-standing  (only the coned yard, the truck standing, ten minutes)
 #include "yard_bench.hpp"
 
 #include "app/register_all.hpp"
@@ -16,6 +20,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/scene_loader.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/dynamics_world.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/store/prefs_store.hpp"
@@ -33,7 +38,7 @@
 
 namespace {
 
-constexpr int kCones = 800;
+int gCones = 800; // laid beside the spawn; the second argument when given
 
 // The thread's own CPU time: on a shared machine wall time also counts the waits for a core.
 double cpuSeconds() {
@@ -47,7 +52,7 @@ using hb::bench::run;
 
 // The cones, all of them, or false.
 bool layCones(hb::Engine& engine, std::vector<hb::GameObject*>* laid = nullptr) {
-    return hb::bench::layCones(engine, kCones, laid) == kCones;
+    return hb::bench::layCones(engine, gCones, laid) == gCones;
 }
 
 // One leg of the drive: ten seconds of game time.
@@ -74,27 +79,52 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-enum class Yard { Bare, Coned, Still };
+enum class Yard { Bare, Coned, Still, Kept };
+constexpr int kYards = 4;
 
 struct Timing {
-    double frame = 0.0;   // one minute of game time, whole headless frames
-    double physics = 0.0; // one minute of game time, the world stepped raw
-    int awake = 0;        // dynamic bodies awake at the end of the drive
+    double frame = 0.0;    // one minute of game time, whole headless frames
+    double physics = 0.0;  // one minute of game time, the world stepped raw
+    double standing = 0.0; // one minute of whole frames, the truck standing at its spawn
+    int awake = 0;         // dynamic bodies awake at the end of the drive
+    int parked = 0;        // cones the world had parked then
+    int resting = 0;       // cones at rest when the timing began
 };
+
+int parkedCones(hb::Engine& engine, const std::vector<hb::GameObject*>& cones) {
+    hb::PhysicsWorld& world = engine.service<hb::PhysicsSystem>().world();
+    int n = 0;
+    for (hb::GameObject* cone : cones)
+        for (hb::Rigidbody* b : cone->getComponents<hb::Rigidbody>())
+            n += world.bodyParked(b->physicsId());
+    return n;
+}
 
 // One yard from scratch, timed, and gone again before the next: game code finds its engine
 // as the current one, so only one may live at a time.
-enum class Profile { None, Frames, Physics };
+enum class Profile { None, Frames, Physics, Standing };
 
 Timing measure(Yard kind, Profile profile = Profile::None) {
     Timing t;
+    hb::detail::DynamicsWorld::parkByDefault = kind != Yard::Kept;
     auto engine = hb::bench::openLevel(0);
     std::vector<hb::GameObject*> cones;
     if (!engine || (kind != Yard::Bare && !layCones(*engine, &cones))) {
         std::fprintf(stderr, "could not set up the yard\n");
         std::exit(1);
     }
-    engine->runFrames(240, 1.0 / 60.0); // the cones come to rest and fall asleep
+    engine->runFrames(360, 1.0 / 60.0); // the cones come to rest and fall asleep
+    // A few land on an edge and roll away for good: what they cost is motion, not rest.
+    std::erase_if(cones, [&](hb::GameObject* cone) {
+        for (hb::Rigidbody* b : cone->getComponents<hb::Rigidbody>())
+            if (!engine->service<hb::PhysicsSystem>().world().bodyAsleep(b->physicsId())) {
+                cone->destroy();
+                return true;
+            }
+        return false;
+    });
+    t.resting = static_cast<int>(cones.size());
+    engine->runFrames(1, 1.0 / 60.0);
     if (kind == Yard::Still)
         for (hb::GameObject* cone : cones) {
             for (hb::Collider* c : cone->getComponents<hb::Collider>())
@@ -108,11 +138,26 @@ Timing measure(Yard kind, Profile profile = Profile::None) {
             t.physics += physicsAlone(*engine);
         return t;
     }
+    if (profile == Profile::None || profile == Profile::Standing) {
+        engine->runFrames(120, 1.0 / 60.0); // the cones are parked by now
+        run(*engine, "drive 0 0 0\n");
+        const double t0 = cpuSeconds();
+        engine->runFrames(profile == Profile::Standing ? 36000 : 3600, 1.0 / 60.0);
+
+        t.standing = cpuSeconds() - t0;
+        if (profile == Profile::Standing)
+            return t;
+    }
     for (int leg = 0; leg < (profile == Profile::Frames ? 60 : 6); ++leg)
         t.frame += drive(*engine, leg);
-    if (profile == Profile::Frames)
+    if (profile == Profile::Frames) {
+        std::printf("cones parked at the end: %d, trigger stays in the last step: %zu\n",
+                    parkedCones(*engine, cones),
+                    engine->service<hb::PhysicsSystem>().world().events().triggerStay.size());
         return t;
+    }
     t.awake = awakeBodies(*engine);
+    t.parked = parkedCones(*engine, cones);
     std::vector<double> physics;
     for (int i = 0; i < 6; ++i)
         physics.push_back(physicsAlone(*engine));
@@ -125,35 +170,47 @@ Timing measure(Yard kind, Profile profile = Profile::None) {
 int main(int argc, char** argv) {
     hb::registerAllTypes();
     const std::string first = argc > 1 ? argv[1] : "";
-    if (first == "profile" || first == "profile-physics") {
-        measure(Yard::Coned, first == "profile" ? Profile::Frames : Profile::Physics);
+    if (first == "profile" || first == "profile-physics" || first == "profile-standing") {
+        measure(Yard::Coned, first == "profile"           ? Profile::Frames
+                             : first == "profile-physics" ? Profile::Physics
+                                                          : Profile::Standing);
         return 0;
     }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    // The three yards in turns, so that the shared machine's load falls on all alike.
-    std::vector<double> frame[3], physics[3];
-    int mostAwake = 0;
+    if (argc > 2)
+        gCones = std::max(1, std::atoi(argv[2]));
+    // The yards in turns, so that the shared machine's load falls on all alike.
+    std::vector<double> frame[kYards], physics[kYards], standing[kYards];
+    int mostAwake = 0, fewestParked = gCones, resting = 0;
     for (int r = 0; r < rounds; ++r)
-        for (Yard y : {Yard::Bare, Yard::Coned, Yard::Still}) {
+        for (Yard y : {Yard::Bare, Yard::Coned, Yard::Still, Yard::Kept}) {
             const Timing t = measure(y);
             frame[int(y)].push_back(t.frame);
             physics[int(y)].push_back(t.physics);
-            if (y == Yard::Coned)
+            standing[int(y)].push_back(t.standing);
+            if (y == Yard::Coned) {
+                resting = t.resting;
                 mostAwake = std::max(mostAwake, t.awake);
+                fewestParked = std::min(fewestParked, t.parked);
+            }
         }
-    const double fb = median(frame[0]), fc = median(frame[1]), fs = median(frame[2]);
-    const double pb = median(physics[0]), pc = median(physics[1]), ps = median(physics[2]);
-    std::printf("yard 1, %d rounds of one minute of game time, medians of thread CPU time\n",
+    auto line = [&](const char* what, std::vector<double>* v) {
+        const double bare = median(v[0]);
+        std::printf("  %s: bare %.0fx real time\n", what, 60.0 / bare);
+        const char* names[] = {"", "+ the resting cones", "  the same, no physics at all",
+                               "  the same, parking off"};
+        for (int y = 1; y < kYards; ++y)
+            std::printf("    %-30s %6.0fx real time: %.2fx the cost\n", names[y],
+                        60.0 / median(v[y]), median(v[y]) / bare);
+    };
+    std::printf("yard 1, %d rounds of one minute of game time each, medians of thread CPU time\n",
                 rounds);
+    std::printf("  cones laid %d, at rest after six seconds (the others taken away) %d\n", gCones,
+                resting);
     std::printf("  dynamic bodies awake after the drive, with the cones: %d\n", mostAwake);
-    std::printf("  headless frame: bare %.0fx real time, +%d resting cones %.0fx: %.2fx the cost\n",
-                60.0 / fb, kCones, 60.0 / fc, fc / fb);
-    std::printf("  the same cones with no physics at all: %.0fx real time: %.2fx the cost\n",
-                60.0 / fs, fs / fb);
-    std::printf("  physics alone:  bare %.0fx real time, with the cones %.0fx: %.2fx the cost\n",
-                60.0 / pb, 60.0 / pc, pc / pb);
-    std::printf(
-        "  physics alone, the cones' physics switched off: %.0fx real time: %.2fx the cost\n",
-        60.0 / ps, ps / pb);
+    std::printf("  cones parked out of Bullet's steps then: %d\n", fewestParked);
+    line("headless frame, truck standing", standing);
+    line("headless frame, scripted drive", frame);
+    line("physics alone after the drive", physics);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/bt_convert.hpp"
+#include "platform/physics/dispatcher.hpp"
 #include "platform/physics/world_state.hpp"
 
 namespace hb::detail {
@@ -26,6 +27,10 @@ glm::vec3 velocityAt(const ObjectInfo& info, const btCollisionObject* o, const b
     return info.body->stepLinear + glm::cross(info.body->stepAngular, r);
 }
 
+template <class Owners> bool ownerParked(const Owners& o) {
+    return (!o.a->collider && o.a->body->parked) || (!o.b->collider && o.b->body->parked);
+}
+
 } // namespace
 
 void ContactTracker::PairSet::beginStep() {
@@ -41,14 +46,18 @@ bool ContactTracker::PairSet::markSeen(const ColliderPair& p, const Owners& o) {
     seenCount += seen[i] == 0;
     seen[i] = 1;
     owners[i] = o;
+    parked[i] = ownerParked(o);
     return true;
 }
 
 // A pair's manifold lies between its two owners; when both rested through the step, that
-// manifold was skipped and Bullet left its points as they were.
+// manifold was skipped and Bullet left its points as they were. A parked owner rests with
+// everything it touches.
 void ContactTracker::PairSet::holdResting(uint64_t step) {
     for (size_t i = 0; i < pairs.size(); ++i) {
-        if (seen[i] || !owners[i].a->restedThrough(step) || !owners[i].b->restedThrough(step))
+        if (seen[i])
+            continue;
+        if (!parked[i] && (!owners[i].a->restedThrough(step) || !owners[i].b->restedThrough(step)))
             continue;
         seen[i] = 1;
         ++seenCount;
@@ -62,12 +71,15 @@ void ContactTracker::PairSet::advance(const std::vector<ColliderPair>& added,
         return;
     std::vector<ColliderPair> keptPairs;
     std::vector<Owners> keptOwners;
+    std::vector<uint8_t> keptParked;
     keptPairs.reserve(seenCount);
     keptOwners.reserve(seenCount);
+    keptParked.reserve(seenCount);
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (seen[i]) {
             keptPairs.push_back(pairs[i]);
             keptOwners.push_back(owners[i]);
+            keptParked.push_back(parked[i]);
         } else if (gone) {
             gone->push_back(pairs[i]);
         }
@@ -75,13 +87,28 @@ void ContactTracker::PairSet::advance(const std::vector<ColliderPair>& added,
     // A merge of the kept pairs and the added ones, carrying each pair's owners along.
     pairs.clear();
     owners.clear();
+    parked.clear();
     size_t k = 0, a = 0;
     while (k < keptPairs.size() || a < added.size()) {
         const bool takeAdded =
             k == keptPairs.size() || (a < added.size() && added[a] < keptPairs[k]);
-        pairs.push_back(takeAdded ? added[a] : keptPairs[k]);
-        owners.push_back(takeAdded ? addedOwners[a++] : keptOwners[k++]);
+        if (takeAdded) {
+            pairs.push_back(added[a]);
+            owners.push_back(addedOwners[a]);
+            parked.push_back(ownerParked(addedOwners[a]));
+            ++a;
+        } else {
+            pairs.push_back(keptPairs[k]);
+            owners.push_back(keptOwners[k]);
+            parked.push_back(keptParked[k]);
+            ++k;
+        }
     }
+}
+
+void ContactTracker::PairSet::refreshParked() {
+    for (size_t i = 0; i < pairs.size(); ++i)
+        parked[i] = ownerParked(owners[i]);
 }
 
 void ContactTracker::PairSet::erase(ColliderId id, std::vector<ColliderPair>* gone) {
@@ -94,18 +121,23 @@ void ContactTracker::PairSet::erase(ColliderId id, std::vector<ColliderPair>* go
         }
         pairs[out] = pairs[i];
         owners[out] = owners[i];
+        parked[out] = parked[i];
         ++out;
     }
     pairs.resize(out);
     owners.resize(out);
+    parked.resize(out);
 }
 
 // Pairs already touching are marked; the points of the others are kept for a closer look.
-void ContactTracker::collect(btCollisionDispatcher& dispatcher, uint64_t step, bool skipResting) {
+void ContactTracker::collect(Dispatcher& dispatcher, uint64_t step, bool skipResting) {
     fresh_.clear();
-    const int manifolds = dispatcher.getNumManifolds();
+    // Skipping what rests leaves the parked bodies' manifolds out too; otherwise all count.
+    const Dispatcher& d = dispatcher;
+    const int manifolds = skipResting ? d.getNumManifolds() : d.allManifolds();
     for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btPersistentManifold* m =
+            skipResting ? d.getManifoldByIndexInternal(i) : d.anyManifold(i);
         const int points = m->getNumContacts();
         if (points == 0)
             continue;
@@ -158,13 +190,15 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher, uint64_t step, b
     }
 }
 
-void ContactTracker::update(btCollisionDispatcher& dispatcher, uint64_t step,
-                            uint64_t objectChanges, StepEvents& out) {
+void ContactTracker::update(Dispatcher& dispatcher, uint64_t step, uint64_t objectChanges,
+                            StepEvents& out) {
     trigger_.beginStep();
     solid_.beginStep();
     // An object taken out since the last step may have freed the owners a pair points at,
-    // and taken its manifolds along: then every manifold is read.
-    const bool skipResting = lastStep_ != 0 && objectChanges == lastObjectChanges_;
+    // and taken its manifolds along; steps stepped untracked may have moved a body and parked
+    // it again: then every manifold is read.
+    const bool skipResting =
+        lastStep_ != 0 && lastStep_ + 1 == step && objectChanges == lastObjectChanges_;
     lastStep_ = step;
     lastObjectChanges_ = objectChanges;
     collect(dispatcher, step, skipResting);
@@ -207,6 +241,11 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, uint64_t step,
         std::sort(out.triggerExit.begin(), out.triggerExit.end());
         pendingExits_.clear();
     }
+}
+
+void ContactTracker::parkingChanged() {
+    trigger_.refreshParked();
+    solid_.refreshParked();
 }
 
 void ContactTracker::forget(ColliderId id) {

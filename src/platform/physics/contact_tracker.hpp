@@ -4,10 +4,9 @@
 
 #include "platform/physics/step_events.hpp"
 
-class btCollisionDispatcher;
-
 namespace hb::detail {
 
+class Dispatcher;
 struct ObjectInfo;
 
 // Turns the dispatcher's contact manifolds into begin / stay / end lists by diffing the
@@ -19,15 +18,17 @@ struct ObjectInfo;
 // A step's work follows what changed: a pair already touching only marks itself as still
 // there; contact data is worked out, and the lists sorted, only for pairs that begin or end.
 // The manifolds between two objects that have stayed asleep (or static) since the last step
-// are not read at all: Bullet did not touch them, so their pairs touch as they did.
+// are not read at all: Bullet did not touch them, so their pairs touch as they did. Nor are
+// those of parked bodies, which the dispatcher leaves out of its list.
 class ContactTracker {
   public:
     static constexpr float kTouchDistance = 0.001f;
 
     // `step` counts the world's steps; `objectChanges` counts objects added to or taken
     // out of Bullet, which ends what the tracker may assume about sleeping objects.
-    void update(btCollisionDispatcher& dispatcher, uint64_t step, uint64_t objectChanges,
-                StepEvents& out);
+    void update(Dispatcher& dispatcher, uint64_t step, uint64_t objectChanges, StepEvents& out);
+    // Bodies were parked or came back.
+    void parkingChanged();
     // The collider left the world: its trigger pairs exit at the next update.
     void forget(ColliderId id);
     std::vector<ColliderPair> takePendingExits();
@@ -53,6 +54,7 @@ class ContactTracker {
         std::vector<ColliderPair> pairs; // sorted
         std::vector<Owners> owners;      // per pair
         std::vector<uint8_t> seen;       // per pair: met again this step
+        std::vector<uint8_t> parked;     // per pair: an owner is parked
         size_t seenCount = 0;
         void beginStep();
         // Marks it seen when it is in the set; false when it is not.
@@ -65,8 +67,9 @@ class ContactTracker {
         void advance(const std::vector<ColliderPair>& added, const std::vector<Owners>& addedOwners,
                      std::vector<ColliderPair>* gone);
         void erase(ColliderId id, std::vector<ColliderPair>* gone);
+        void refreshParked();
     };
-    void collect(btCollisionDispatcher& dispatcher, uint64_t step, bool skipResting);
+    void collect(Dispatcher& dispatcher, uint64_t step, bool skipResting);
 
     std::vector<Entry> fresh_; // points of pairs that were not touching before
     PairSet trigger_, solid_;

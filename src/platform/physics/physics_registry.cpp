@@ -56,6 +56,7 @@ void PhysicsSystem::addBody(Rigidbody& b) {
     b.appliedAutoCom_ = b.automaticCentreOfMass;
     b.appliedCom_ = b.centreOfMass;
     bodies_.push_back(&b);
+    slotsStale_ = true;
     size_t i = b.id_.value - 1;
     if (bodyById_.size() <= i)
         bodyById_.resize(i + 1, nullptr);
@@ -76,6 +77,7 @@ void PhysicsSystem::removeBody(Rigidbody& b) {
     BodyId id = b.id_;
     b.id_ = {}; // nearestBody looks past it from here on
     eraseOne(bodies_, &b);
+    slotsStale_ = true;
     std::vector<Collider*> all = colliders_;
     for (Collider* c : all) {
         if (c->body_ != &b)
@@ -133,6 +135,7 @@ void PhysicsSystem::attach(Collider& c, Rigidbody* body) {
     c.poseStamp_ = g.transform().worldChangeStamp();
     c.chainStamp_ = g.transform().changeStampBelow(body ? &body->transform() : nullptr);
     onBodiesStale_ = true;
+    slotsStale_ = true;
     c.generation_ = generation_;
     c.lastKey_ = c.shapeKey();
     c.lastScale_ = scale;
@@ -152,6 +155,7 @@ void PhysicsSystem::detach(Collider& c) {
         world_->destroyBody(c.ownBody_);
     retired_.push_back(c.id_); // found by id until its exits have gone out
     onBodiesStale_ = true;
+    slotsStale_ = true;
     c.id_ = {};
     c.ownBody_ = {};
     c.body_ = nullptr;

@@ -13,6 +13,9 @@ namespace {
 // never changes on one of the hundreds a level holds: they are compared an eighth of the
 // statics per step. Its pose is stamped, so a move is in place at the very next step.
 constexpr size_t kFieldRounds = 8;
+// A parked body lies asleep where nothing awake comes near, and its fields matter again only
+// once something does, when it comes back to a look every step: a second's round will do.
+constexpr size_t kParkedFieldRounds = 50;
 } // namespace
 
 void PhysicsSystem::syncTransforms() {
@@ -20,8 +23,45 @@ void PhysicsSystem::syncTransforms() {
 }
 
 void PhysicsSystem::syncTransforms(bool allFields) {
-    for (Rigidbody* b : bodies_)
-        syncBody(*b);
+    takeParkChanges();
+    if (slotsStale_)
+        refreshSlots();
+    const size_t round = fieldRound_++;
+    // A parked body is left alone unless its object moved or its turn has come round: the
+    // slots whose index matches the round in kParkedFieldRounds.
+    const size_t turn = round % kParkedFieldRounds;
+    for (size_t i = 0, phase = 0; i < bodySlots_.size(); ++i) {
+        BodySlot& slot = bodySlots_[i];
+        slot.resting = slot.parked && !allFields && phase != turn &&
+                       slot.transform->worldChangeStamp() == slot.stamp;
+        phase = phase + 1 == kParkedFieldRounds ? 0 : phase + 1;
+        if (slot.resting)
+            continue;
+        syncBody(*slot.body);
+        slot.stamp = slot.body->poseStamp_;
+    }
+    // Re-attaching a changed collider marks the slots stale; they are rebuilt next time.
+    for (size_t i = 0, phase = 0; i < colliderSlots_.size(); ++i) {
+        ColliderSlot& slot = colliderSlots_[i];
+        const bool due = allFields || phase == turn;
+        phase = phase + 1 == kParkedFieldRounds ? 0 : phase + 1;
+        // On its resting body's own object: that object has not moved since it last looked.
+        if (!due && slot.onBodyObject && bodySlots_[slot.body].resting &&
+            slot.stamp == bodySlots_[slot.body].stamp)
+            continue;
+        syncCollider(*slot.collider);
+        slot.stamp = slot.collider->poseStamp_;
+    }
+    for (size_t i : statics_) {
+        Collider& c = *colliders_[i];
+        if (allFields || i % kFieldRounds == round % kFieldRounds ||
+            c.gameObject().transform().worldChangeStamp() != c.poseStamp_)
+            syncCollider(c);
+    }
+}
+
+void PhysicsSystem::refreshSlots() {
+    slotsStale_ = false;
     if (onBodiesStale_) {
         onBodies_.clear();
         for (Collider* c : colliders_)
@@ -29,18 +69,33 @@ void PhysicsSystem::syncTransforms(bool allFields) {
                 onBodies_.push_back(c);
         onBodiesStale_ = false;
     }
-    // A copy: re-attaching a changed collider marks the list stale.
-    onBodiesPass_.assign(onBodies_.begin(), onBodies_.end());
-    for (Collider* c : onBodiesPass_)
-        syncCollider(*c);
-    const size_t round = fieldRound_++ % kFieldRounds;
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        if (!c.ownBody_)
-            continue;
-        if (allFields || i % kFieldRounds == round ||
-            c.gameObject().transform().worldChangeStamp() != c.poseStamp_)
-            syncCollider(c);
+    bodySlots_.clear();
+    for (Rigidbody* b : bodies_) {
+        b->slot_ = static_cast<uint32_t>(bodySlots_.size());
+        bodySlots_.push_back(
+            BodySlot{b, &b->transform(), b->poseStamp_, world_->bodyParked(b->id_), false});
+    }
+    colliderSlots_.clear();
+    for (Collider* c : onBodies_) {
+        const bool own = c->body_ && c->body_->slot_ < bodySlots_.size() &&
+                         bodySlots_[c->body_->slot_].body == c->body_ &&
+                         &c->body_->gameObject() == &c->gameObject();
+        colliderSlots_.push_back(ColliderSlot{c, &c->gameObject().transform(), c->poseStamp_,
+                                              c->body_ ? c->body_->slot_ : 0u, own});
+    }
+    statics_.clear();
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i]->ownBody_)
+            statics_.push_back(i);
+}
+
+void PhysicsSystem::takeParkChanges() {
+    for (const auto& [id, parked] : world_->takeParkChanges()) {
+        Rigidbody* b = rigidbodyFor(id);
+        if (!b || slotsStale_ || b->slot_ >= bodySlots_.size() || bodySlots_[b->slot_].body != b)
+            continue; // the next rebuild asks the world
+        bodySlots_[b->slot_].parked = parked;
+        bodySlots_[b->slot_].stamp = b->poseStamp_;
     }
 }
 
@@ -143,7 +198,13 @@ void PhysicsSystem::syncCollider(Collider& c) {
 }
 
 void PhysicsSystem::writeBack() {
-    for (Rigidbody* b : bodies_) {
+    takeParkChanges();
+    if (slotsStale_)
+        refreshSlots();
+    for (const BodySlot& slot : bodySlots_) {
+        if (slot.parked)
+            continue; // Bullet does not move it
+        Rigidbody* b = slot.body;
         // Asleep now and at the last write: Bullet has not moved it since (waking resets
         // its sleep timer, so it cannot fall asleep again within one step). Only dynamic
         // bodies sleep.

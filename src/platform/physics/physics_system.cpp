@@ -36,8 +36,11 @@ void PhysicsSystem::sceneUnloading() {
                 world_->setLayerIgnore(a, b, true);
     colliders_.clear();
     onBodies_.clear(); // the old scene's colliders are freed right after this
-    onBodiesPass_.clear();
     onBodiesStale_ = true;
+    bodySlots_.clear();
+    colliderSlots_.clear();
+    statics_.clear();
+    slotsStale_ = true;
     fieldRound_ = 0;
     bodies_.clear();
     wheels_.clear();

@@ -13,6 +13,7 @@ class Collider;
 class Rigidbody;
 class WheelCollider;
 class GameObject;
+class Transform;
 
 struct PhysicsHit {
     Collider* collider = nullptr;
@@ -86,6 +87,8 @@ class PhysicsSystem : public System {
     // Asserts the registry's invariants (a no-op unless HB_ASSERTS is on).
     void validate() const;
     void syncTransforms(bool allFields);
+    void refreshSlots();
+    void takeParkChanges();
     void rebuildWheels();
     void pushWheelInputs();
     void placeWheelVisuals();
@@ -101,11 +104,31 @@ class PhysicsSystem : public System {
 
     std::unique_ptr<PhysicsWorld> world_;
     uint32_t generation_ = 1;
-    std::vector<Collider*> colliders_;    // registered, in registration order
-    size_t fieldRound_ = 0;               // which eighth of the statics has its fields compared
-    std::vector<Collider*> onBodies_;     // the colliders of bodies, rebuilt when stale
-    std::vector<Collider*> onBodiesPass_; // the copy one sync walks
+    std::vector<Collider*> colliders_; // registered, in registration order
+    size_t fieldRound_ = 0;            // which eighth of the statics has its fields compared
+    std::vector<Collider*> onBodies_;  // the colliders of bodies, rebuilt when stale
     bool onBodiesStale_ = true;
+    // What one sync walks, rebuilt when stale. A body the world has parked (and the
+    // colliders on its own object) has its pose looked at every step through the stamp
+    // kept here, and its fields once in a while.
+    struct BodySlot {
+        Rigidbody* body;
+        const Transform* transform;
+        uint64_t stamp;
+        bool parked;
+        bool resting; // parked, and passed by in this sync
+    };
+    struct ColliderSlot {
+        Collider* collider;
+        const Transform* transform;
+        uint64_t stamp;
+        uint32_t body; // its body's slot
+        bool onBodyObject;
+    };
+    std::vector<BodySlot> bodySlots_;
+    std::vector<ColliderSlot> colliderSlots_; // the colliders of bodies
+    std::vector<size_t> statics_; // colliders_ indices of those with a body of their own
+    bool slotsStale_ = true;
     std::vector<Rigidbody*> bodies_;     // registered, in registration order
     std::vector<WheelCollider*> wheels_; // registered, in registration order
     bool wheelsDirty_ = false;

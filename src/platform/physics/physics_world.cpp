@@ -30,7 +30,7 @@ BodyId PhysicsWorld::createBody(const BodyDesc& desc) {
     BodyRec& b = *rec;
     s_->bodies.push_back(std::move(rec));
     if (b.moving())
-        s_->moving.push_back(&b);
+        s_->live.push_back(&b);
     s_->rebuildBody(b);
     return b.id;
 }
@@ -43,6 +43,7 @@ void PhysicsWorld::destroyBody(BodyId id) {
         if (j && (j->a == id || j->b == id))
             destroyJoint(j->id);
     detachWheels(id);
+    s_->unpark(*b);
     for (ColliderRec* c : b->colliders) {
         s_->colliderGone(*c);
         s_->dropStandalone(*c);
@@ -53,7 +54,7 @@ void PhysicsWorld::destroyBody(BodyId id) {
     b->compound.reset();
     for (ColliderRec* c : b->colliders)
         s_->colliders[c->id.value - 1].reset();
-    std::erase(s_->moving, b);
+    std::erase(s_->live, b);
     s_->bodies[id.value - 1].reset();
 }
 
@@ -111,6 +112,7 @@ void PhysicsWorld::setVelocity(BodyId id, const glm::vec3& linear, const glm::ve
     BodyRec* b = body(id);
     if (!b || !b->rigid || b->desc.kind != BodyKind::Dynamic)
         return;
+    s_->unpark(*b);
     b->rigid->setLinearVelocity(toBt(linear));
     b->rigid->setAngularVelocity(toBt(angular));
     b->rigid->setInterpolationLinearVelocity(toBt(linear));
@@ -169,13 +171,16 @@ void PhysicsWorld::addForce(BodyId id, const glm::vec3& force, const glm::vec3& 
     BodyRec* b = body(id);
     if (!b || !b->rigid || b->desc.kind != BodyKind::Dynamic)
         return;
+    s_->unpark(*b);
     b->rigid->applyForce(toBt(force), toBt(worldPoint) - b->rigid->getCenterOfMassPosition());
 }
 
 void PhysicsWorld::wake(BodyId id) {
     BodyRec* b = body(id);
-    if (b && b->rigid)
-        b->rigid->activate(true);
+    if (!b || !b->rigid)
+        return;
+    s_->unpark(*b);
+    b->rigid->activate(true);
 }
 
 bool PhysicsWorld::bodyAsleep(BodyId id) const {
@@ -194,6 +199,15 @@ const StepEvents& PhysicsWorld::events() const {
 }
 std::vector<ColliderPair> PhysicsWorld::takePendingExits() {
     return s_->tracker.takePendingExits();
+}
+std::vector<std::pair<BodyId, bool>> PhysicsWorld::takeParkChanges() {
+    std::vector<std::pair<BodyId, bool>> out;
+    out.swap(s_->parkLog);
+    return out;
+}
+bool PhysicsWorld::bodyParked(BodyId id) const {
+    BodyRec* b = body(id);
+    return b && b->parked;
 }
 uint64_t PhysicsWorld::stepCount() const {
     return s_->steps;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -145,6 +146,12 @@ class PhysicsWorld {
     // The exits of colliders removed since the last step, taken now instead of with the
     // next step's events.
     std::vector<ColliderPair> takePendingExits();
+    // Bodies that have slept a while are parked: Bullet's steps pass them by until
+    // something awake comes near or the game changes them, and they come back by
+    // themselves. Nothing else differs. The bodies parked (true) or back (false) since the
+    // last call, in turn.
+    std::vector<std::pair<BodyId, bool>> takeParkChanges();
+    bool bodyParked(BodyId id) const;
     uint64_t stepCount() const;
 
     // Queries, against the world as the last step left it plus later placements.

@@ -63,6 +63,7 @@ class Rigidbody : public Component {
     float appliedDrag_ = 0.0f, appliedAngularDrag_ = 0.05f;
     bool appliedAutoCom_ = true;
     glm::vec3 appliedCom_{0.0f};
+    uint32_t slot_ = 0; // in the system's list of bodies
 };
 
 } // namespace hb

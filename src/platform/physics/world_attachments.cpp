@@ -9,6 +9,7 @@ WheelSet* PhysicsWorld::attachWheels(BodyId id, const std::vector<WheelDesc>& wh
     detail::BodyRec* b = body(id);
     if (!b || !b->rigid)
         return nullptr;
+    s_->unpark(*b);
     detachWheels(id);
     b->wheels = std::make_unique<WheelSet>(id, wheels);
     auto tyres = std::make_unique<TyreConstraint>(*b->rigid);
@@ -36,6 +37,8 @@ JointId PhysicsWorld::createHitch(const HitchDesc& d) {
     detail::BodyRec* b = body(d.b);
     if (!a || !b || a == b || !a->rigid || !b->rigid)
         return {};
+    s_->unpark(*a);
+    s_->unpark(*b);
     auto rec = std::make_unique<detail::JointRec>();
     rec->id = JointId{static_cast<uint32_t>(s_->joints.size() + 1)};
     rec->a = d.a;

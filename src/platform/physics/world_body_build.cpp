@@ -55,6 +55,7 @@ MassModel massModel(const BodyDesc& desc, const std::vector<ColliderRec*>& solid
 void WorldState::rebuildBody(BodyRec& b) {
     if (!b.moving())
         return;
+    unpark(b);
     Pose pose = b.rigid ? bodyPose(b) : b.desc.pose;
     btVector3 lin(0, 0, 0), ang(0, 0, 0);
     if (b.rigid) {

@@ -147,6 +147,7 @@ void PhysicsWorld::setLayerIgnore(int a, int b, bool ignore) {
     if (s_->layers.collides(a, b) == !ignore)
         return;
     s_->layers.setIgnore(a, b, ignore);
+    s_->unparkAll(); // in one go, before every body is rebuilt
     // Existing pairs were admitted under the old rules: put every object back in.
     for (auto& c : s_->colliders)
         if (c && c->object)

@@ -46,15 +46,20 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     if (!(a->collideMask & b->layerBits) || !(b->collideMask & a->layerBits))
         return false;
     BodyKind ka = a->body->desc.kind, kb = b->body->desc.kind;
-    if (a->trigger || b->trigger)
-        return ka != BodyKind::Static || kb != BodyKind::Static;
-    return ka == BodyKind::Dynamic || kb == BodyKind::Dynamic;
+    const bool meets = (a->trigger || b->trigger)
+                           ? ka != BodyKind::Static || kb != BodyKind::Static
+                           : ka == BodyKind::Dynamic || kb == BodyKind::Dynamic;
+    if (meets && (a->body->parked || b->body->parked))
+        state_.meet(*static_cast<btCollisionObject*>(p0->m_clientObject),
+                    *static_cast<btCollisionObject*>(p1->m_clientObject));
+    return meets;
 }
 
 WorldState::WorldState() {
     gCompoundChildShapePairCallback = childShapesMeet;
     gCompoundCompoundChildShapePairCallback = childShapesMeet;
     world = std::make_unique<DynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+    world->beforeIslands = [this] { restoreWanted(); };
     world->setGravity(btVector3(0, PhysicsWorld::kGravity, 0));
     world->getPairCache()->setOverlapFilterCallback(&filter);
     // Static objects sleep and are re-boxed only when the game moves them.
@@ -70,6 +75,7 @@ WorldState::WorldState() {
 }
 
 WorldState::~WorldState() {
+    unparkAll();
     for (auto& j : joints)
         if (j)
             world->removeConstraint(&j->hitch->constraint());
@@ -121,6 +127,8 @@ void WorldState::addObject(btCollisionObject* o, ObjectInfo& info) {
 void WorldState::removeObject(btCollisionObject* o) {
     if (!o || !o->getBroadphaseHandle())
         return;
+    if (ObjectInfo* info = infoOf(o); info && !info->collider && info->body->parked)
+        unpark(*info->body);
     ++objectChanges;
     if (auto* rb = btRigidBody::upcast(o))
         world->removeRigidBody(rb);
@@ -163,6 +171,8 @@ void WorldState::makeStandalone(ColliderRec& c) {
     dropStandalone(c);
     if (!colliderLive(c))
         return;
+    if (c.body->parked)
+        unpark(*c.body); // a trigger on a body follows it every step
     c.object = std::make_unique<btCollisionObject>();
     ++c.body->followers;
     c.object->setCollisionShape(c.shape.shape.get());
@@ -214,13 +224,18 @@ void WorldState::setBodyPose(BodyRec& b, const Pose& p, bool teleport) {
         for (ColliderRec* c : b.colliders) {
             // A moved static object wakes up for good, so that sleeping bodies it now
             // reaches are tested against it.
-            if (c->object && !c->moved)
+            const bool wakes = c->object && !c->moved;
+            if (wakes)
                 c->object->forceActivationState(DISABLE_DEACTIVATION);
             c->moved = true;
             placeStandalone(*c);
+            if (wakes)
+                restoreWanted(true); // parked bodies may not stay paired with it
         }
         return;
     }
+    if (b.parked)
+        unpark(b);
     btTransform t = toBt(p * Pose{b.com, glm::quat(1, 0, 0, 0)});
     b.rigid->setWorldTransform(t);
     if (teleport)

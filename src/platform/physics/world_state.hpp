@@ -6,7 +6,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/dispatcher.hpp"
+#include "platform/physics/dynamics_world.hpp"
 #include "platform/physics/hitch_joint.hpp"
+#include "platform/physics/pair_cache.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/raycast_wheels.hpp"
 
@@ -68,6 +71,9 @@ struct BodyRec {
     // Velocities as the step began: contacts report the speed of the impact, not what
     // the solver left of it.
     glm::vec3 stepLinear{0.0f}, stepAngular{0.0f};
+    int restSteps = 0;      // steps in a row it ended asleep at rest
+    bool parked = false;    // out of Bullet's per-step arrays (see DynamicsWorld)
+    bool candidate = false; // within a parking round only
     bool moving() const { return desc.kind != BodyKind::Static; }
 };
 
@@ -78,9 +84,15 @@ struct JointRec {
     std::unique_ptr<HitchJoint> hitch;
 };
 
+struct WorldState;
+
 class PairFilter : public btOverlapFilterCallback {
   public:
+    explicit PairFilter(WorldState& state) : state_(state) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+
+  private:
+    WorldState& state_;
 };
 
 struct WorldState {
@@ -88,16 +100,19 @@ struct WorldState {
     ~WorldState();
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    Dispatcher dispatcher{&config};
+    PairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;
-    PairFilter filter;
-    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    PairFilter filter{*this};
+    std::unique_ptr<DynamicsWorld> world;
     LayerMatrix layers;
 
     // Index = id - 1; ids are never reused, so a removed record leaves a null slot.
     std::vector<std::unique_ptr<BodyRec>> bodies;
-    std::vector<BodyRec*> moving; // dynamic and kinematic bodies, in creation order
+    std::vector<BodyRec*> live;   // dynamic and kinematic bodies not parked, in creation order
+    std::vector<BodyRec*> wanted; // parked bodies a new pair asks back
+    std::vector<std::pair<BodyId, bool>> parkLog; // bodies parked (true) or back, in turn
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     std::vector<std::unique_ptr<JointRec>> joints;
     ContactTracker tracker;
@@ -123,6 +138,18 @@ struct WorldState {
     void colliderGone(ColliderRec& c); // its pairs exit at the next step
     Pose bodyPose(const BodyRec& b) const;
     void setBodyPose(BodyRec& b, const Pose& p, bool teleport);
+
+    // Parking (world_parking.cpp). A parked body sleeps out of Bullet's per-step arrays
+    // while every pair it has is with a sleeping static object or another parked body.
+    void countRest();   // after each step
+    void parkResting(); // a round: parks the bodies that have rested long enough
+    // A new pair is admitted: a parked body meeting anything else is wanted back.
+    void meet(const btCollisionObject& a, const btCollisionObject& b);
+    // Brings back the wanted bodies and whatever parked body pairs with one of them (or,
+    // with `rescan`, with anything awake); before every step and inside it.
+    void restoreWanted(bool rescan = false);
+    void unpark(BodyRec& b); // at once: the game is about to change it
+    void unparkAll();
 };
 
 ObjectInfo* infoOf(const btCollisionObject* o);

@@ -11,6 +11,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/contact_tracker.hpp"
+#include "platform/physics/dispatcher.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "world_test_util.hpp"
 
@@ -39,9 +40,10 @@ struct FullDiff {
 
     StepEvents step(PhysicsWorld& w) {
         std::map<ColliderPair, float> deepest;
-        btCollisionDispatcher& d = *static_cast<btCollisionDispatcher*>(w.bullet().getDispatcher());
-        for (int i = 0; i < d.getNumManifolds(); ++i) {
-            const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        // Every manifold, those of parked bodies included.
+        const auto& d = *static_cast<const detail::Dispatcher*>(w.bullet().getDispatcher());
+        for (int i = 0; i < d.allManifolds(); ++i) {
+            const btPersistentManifold* m = d.anyManifold(i);
             for (int j = 0; j < m->getNumContacts(); ++j) {
                 const btManifoldPoint& p = m->getContactPoint(j);
                 ColliderId a = w.colliderOf(m->getBody0(), p.m_index0);

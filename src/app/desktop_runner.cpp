@@ -14,6 +14,7 @@
 #include "platform/kit/core/pause_menu.hpp"
 #include "platform/ui/widgets.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/launch_trace.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window.hpp"
@@ -41,27 +42,32 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
         if (why) *why = SDL_GetError();
         return false;
     }
+    LaunchTrace::mark("SDL");
     Window window;
     WindowConfig config;
     if (!window.open(config, why)) {
         SDL_Quit();
         return false;
     }
+    LaunchTrace::mark("window and GL context");
     RenderSystem& render = engine.service<RenderSystem>();
     if (!render.attachWindow(window, why)) {
         window.close();
         SDL_Quit();
         return false;
     }
+    LaunchTrace::mark("renderer");
     InputService& input = engine.service<InputService>();
     engine.service<UiSystem>();
     if (!engine.service<AudioService>().openDevice())
         std::cerr << "haulbay: no sound device; playing silently\n";
+    LaunchTrace::mark("input, sound device");
 
     UiRenderer ui(engine);
     std::string uiError;
     if (!ui.init(&uiError)) std::cerr << "haulbay: the interface cannot be drawn: " << uiError << "\n";
     ui.setWindow(window.sdlWindow());
+    LaunchTrace::mark("interface: fonts, ImGui backend");
     render.overlays.clear(); // the window's interface drawer replaces any offscreen one
     render.overlays.push_back([&] {
         if (ui.ready() && engine.scene())
@@ -70,6 +76,7 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
 
     auto loadingScreen = [&] {
         if (!ui.ready()) return;
+        LaunchPhase phase("loading screen");
         ui.drawLoadingScreen({window.drawableWidth(), window.drawableHeight()}, 0.5f);
         window.swap();
     };
@@ -80,6 +87,7 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
         exitCode = 2;
         return true;
     }
+    LaunchTrace::mark("first scene");
 
     if (recorder) {
         Button::clickObserver = [recorder](Button& b) { recorder->press(fields::pathOf(&b.gameObject())); };
@@ -114,13 +122,20 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
         ui.cornerText = showStats ? render.statsText() : std::string();
         engine.runFrame(step);
         if (recorder) recorder->frame(step);
+        LaunchTrace::mark("first frame: update and draw");
         window.swap();
         if (firstFrame == std::chrono::steady_clock::time_point{}) {
             firstFrame = std::chrono::steady_clock::now();
+            LaunchTrace::mark("first frame: swap");
             if (launch.report)
-                std::printf("haulbay: first frame of '%s' at %.6f, %.3f s after main\n",
+                std::printf("haulbay: first frame of '%s' at %.6f, %.3f s after main (entered at %.6f)\n",
                             engine.activeSceneName().c_str(), wallSeconds(),
-                            std::chrono::duration<double>(firstFrame - launch.mainEntered).count());
+                            std::chrono::duration<double>(firstFrame - launch.mainEntered).count(),
+                            std::chrono::duration<double>(launch.mainEnteredWall.time_since_epoch()).count());
+            if (LaunchTrace::active()) {
+                std::printf("%s", LaunchTrace::report().c_str());
+                LaunchTrace::stop();
+            }
             std::fflush(stdout);
         }
         if (launch.quitAfter > 0 &&

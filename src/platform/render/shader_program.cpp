@@ -1,5 +1,7 @@
 #include "platform/render/shader_program.hpp"
 
+#include "platform/engine/launch_trace.hpp"
+
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <utility>
@@ -54,6 +56,7 @@ ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept {
 
 bool ShaderProgram::build(std::string_view name, std::string_view vertex, std::string_view fragment,
                           std::string* error, std::string_view defines) {
+    LaunchPhase phase(fmt::format("program {}", name));
     std::string log;
     GLuint vs = compileStage(GL_VERTEX_SHADER, defines, vertex, &log);
     if (!vs) {

@@ -16,6 +16,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/launch_trace.hpp"
 #include "platform/input/input_service.hpp"
+#include "platform/render/procedural_textures.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window.hpp"
 #include "platform/ui/ui_renderer.hpp"
@@ -38,6 +39,9 @@ double wallSeconds() {
 
 bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, std::string* why,
                 Recorder* recorder, const LaunchClock& launch) {
+    // CPU work that needs no GL goes on while SDL, the window and the GL driver start.
+    prefetchGeneratedTextures();
+    UiRenderer::prefetchFonts();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         if (why) *why = SDL_GetError();
         return false;

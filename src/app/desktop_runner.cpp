@@ -10,6 +10,8 @@
 #include "app/recorder.hpp"
 #include "platform/audio/audio_service.hpp"
 #include "platform/engine/field_traits.hpp"
+#include "platform/engine/json_file.hpp"
+#include "platform/engine/scene_loader.hpp"
 #include "platform/input/button_codes.hpp"
 #include "platform/kit/core/pause_menu.hpp"
 #include "platform/ui/widgets.hpp"
@@ -42,6 +44,8 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
     // CPU work that needs no GL goes on while SDL, the window and the GL driver start.
     prefetchGeneratedTextures();
     UiRenderer::prefetchFonts();
+    if (isValidSceneName(firstScene))
+        prefetchJsonFile(engine.assetDir / "scenes" / (firstScene + ".json"));
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         if (why) *why = SDL_GetError();
         return false;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/recorder.hpp"
 #include "platform/audio/audio_service.hpp"
@@ -82,17 +83,28 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
             ui.drawUi(*engine.scene(), {window.drawableWidth(), window.drawableHeight()});
     });
 
-    auto loadingScreen = [&] {
-        if (!ui.ready()) return;
+    // The engine keeps its load hooks after the window is gone: this one must know.
+    auto windowOpen = std::make_shared<bool>(true);
+    engine.addLoadHook([windowOpen, &ui, &window](const std::string&) {
+        if (!*windowOpen || !ui.ready()) return;
         LaunchPhase phase("loading screen");
         ui.drawLoadingScreen({window.drawableWidth(), window.drawableHeight()}, 0.5f);
         window.swap();
+    });
+    // GL objects go while their context is current, whichever way the run ends.
+    auto closeWindow = [&] {
+        *windowOpen = false;
+        render.overlays.clear();
+        ui.shutdown();
+        render.detachWindow();
+        window.close();
+        SDL_Quit();
     };
-    engine.addLoadHook([&](const std::string&) { loadingScreen(); });
     std::string error;
     if (!engine.loadSceneNow(firstScene, &error)) {
         std::cerr << error << "\n";
         exitCode = 2;
+        closeWindow();
         return true;
     }
     LaunchTrace::mark("first scene");
@@ -155,11 +167,7 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
     Button::clickObserver = nullptr;
     Button::holdObserver = nullptr;
     if (recorder) recorder->close();
-    render.overlays.clear();
-    ui.shutdown();
-    render.detachWindow();
-    window.close();
-    SDL_Quit();
+    closeWindow();
     return true;
 }
 

@@ -67,7 +67,11 @@ class WindowLaunchTest : public ::testing::Test {
     };
     Run launch(const std::string& arguments) {
         const fs::path out = dir_ / "out.txt", err = dir_ / "err.txt";
+        // A window brings in the system's D-Bus and GL driver libraries, which keep some
+        // allocations to the end of the process: leak checking (sanitizer builds) is left to
+        // the tests that run the game without a window; memory errors are still caught.
         const std::string command = "DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy " +
+                                    "ASAN_OPTIONS=detect_leaks=0 " +
                                     "MESA_SHADER_CACHE_DIR=" + (dir_ / "mesa").string() + " " +
                                     HB_GAME_BINARY + " --data " + (dir_ / "prefs.db").string() +
                                     " " + arguments + " > " + out.string() + " 2> " + err.string();

@@ -3,7 +3,8 @@
 
 Runs the game under Xvfb (1280x720) with --launch-times and prints, per build, scene and cache
 state, the median time from just before the process starts to its first frame on the screen,
-and the median of every phase the game reports (window, each shader program, fonts, scene...).
+and the median of every phase the game reports (window, each shader program, fonts, scene...)
+and of the CPU time the launch took on all its threads (which the machine's load moves less).
 
     tools/memory/launch_times.py --bin build/release/bin/haulbay --runs 5
 
@@ -54,10 +55,15 @@ def make_data(binary, folder, yard, quality, env):
 
 
 def run_once(binary, data, scene, env):
-    command = [binary, "--data", data, "--scene", scene, "--launch-times", "--quit-after", "0.3"]
+    # Closed right after the first frame, so that the CPU time is the launch's.
+    command = [binary, "--data", data, "--scene", scene, "--launch-times", "--quit-after", "0.001"]
     began = time.time()
-    out = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
-                         text=True, timeout=120).stdout
+    proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
+                            text=True)
+    out = proc.stdout.read()
+    _, _, usage = os.wait4(proc.pid, 0)
+    proc.returncode = 0
+    cpu = usage.ru_utime + usage.ru_stime
     first = re.search(r"first frame of '[^']*' at ([0-9.]+)", out)
     entered = re.search(r"entered at ([0-9.]+)", out)
     phases = [("exec to main", (float(entered.group(1)) - began) * 1e3)] if entered else []
@@ -65,6 +71,7 @@ def run_once(binary, data, scene, env):
         m = PHASE.match(line)
         if m:
             phases.append((m.group(3), float(m.group(2))))
+    phases.append(("CPU time of the whole launch, all threads", cpu * 1e3))
     return (float(first.group(1)) - began if first else float("nan")), phases
 
 

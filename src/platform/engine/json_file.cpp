@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "platform/engine/text_clip.hpp"
 
@@ -110,7 +111,12 @@ std::optional<nlohmann::json> takePrefetched(const std::filesystem::path& file) 
         made = std::move(it->second);
         p.files.erase(it);
     }
-    Parsed parsed = made.get();
+    Parsed parsed;
+    try {
+        parsed = made.get();
+    } catch (const std::exception&) {
+        return std::nullopt; // read again here, where a failure is reported as always
+    }
     if (!parsed.ok || !parsed.stamp || parsed.stamp != stampOf(file))
         return std::nullopt;
     return std::move(parsed.doc);
@@ -122,13 +128,17 @@ void prefetchJsonFile(const std::filesystem::path& file) {
     std::lock_guard lock(p.mutex);
     if (p.files.count(file.string()))
         return;
-    p.files.emplace(file.string(), std::async(std::launch::async, [file] {
-                        Parsed parsed;
-                        parsed.stamp = stampOf(file);
-                        std::string ignored; // a failure is read and reported again
-                        parsed.ok = readAndParse(file, parsed.doc, ignored);
-                        return parsed;
-                    }));
+    try {
+        p.files.emplace(file.string(), std::async(std::launch::async, [file] {
+                            Parsed parsed;
+                            parsed.stamp = stampOf(file);
+                            std::string ignored; // a failure is read and reported again
+                            parsed.ok = readAndParse(file, parsed.doc, ignored);
+                            return parsed;
+                        }));
+    } catch (const std::system_error&) {
+        // No thread to be had: the file is read when it is asked for, as without this.
+    }
 }
 
 bool readJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error) {

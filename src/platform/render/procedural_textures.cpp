@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <mutex>
+#include <system_error>
 
 namespace hb {
 
@@ -103,9 +104,13 @@ std::optional<TextureImage> paintTexture(std::string_view name);
 void prefetchGeneratedTextures() {
     Prefetched& p = prefetched();
     std::lock_guard lock(p.mutex);
-    for (const std::string& name : proceduralTextureNames())
-        if (!p.images.count(name))
-            p.images.emplace(name, std::async(std::launch::async, paintTexture, name));
+    try {
+        for (const std::string& name : proceduralTextureNames())
+            if (!p.images.count(name))
+                p.images.emplace(name, std::async(std::launch::async, paintTexture, name));
+    } catch (const std::system_error&) {
+        // No thread to be had: the rest are painted when first asked for, as without this.
+    }
 }
 
 std::optional<TextureImage> generateTexture(std::string_view name) {
@@ -118,7 +123,14 @@ std::optional<TextureImage> generateTexture(std::string_view name) {
             p.images.erase(it);
         }
     }
-    return made.valid() ? made.get() : paintTexture(name);
+    if (made.valid()) {
+        try {
+            return made.get();
+        } catch (const std::exception&) {
+            // painted again below
+        }
+    }
+    return paintTexture(name);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <future>
+#include <system_error>
 
 #include "platform/engine/debug_log.hpp"
 #include "platform/engine/engine.hpp"
@@ -85,8 +86,13 @@ std::future<BakedFonts>& prefetchedFonts() {
 } // namespace
 
 void UiRenderer::prefetchFonts() {
-    if (!prefetchedFonts().valid())
+    if (prefetchedFonts().valid())
+        return;
+    try {
         prefetchedFonts() = std::async(std::launch::async, bakeFonts);
+    } catch (const std::system_error&) {
+        // No thread to be had: init() bakes them itself.
+    }
 }
 
 UiRenderer::UiRenderer(Engine& engine) : engine_(engine), console_(engine.console()) {}
@@ -103,7 +109,16 @@ bool UiRenderer::init(std::string* error) {
     if (context_)
         return true;
     ImGuiContext* previous = ImGui::GetCurrentContext();
-    BakedFonts baked = prefetchedFonts().valid() ? prefetchedFonts().get() : bakeFonts();
+    BakedFonts baked;
+    if (prefetchedFonts().valid()) {
+        try {
+            baked = prefetchedFonts().get();
+        } catch (const std::exception&) {
+            baked = {}; // baked again below
+        }
+    }
+    if (!baked.atlas)
+        baked = bakeFonts();
     atlas_ = std::move(baked.atlas);
     fonts_ = std::move(baked.fonts);
     context_ = ImGui::CreateContext(atlas_.get());

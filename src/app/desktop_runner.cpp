@@ -6,15 +6,20 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/recorder.hpp"
 #include "platform/audio/audio_service.hpp"
 #include "platform/engine/field_traits.hpp"
+#include "platform/engine/json_file.hpp"
+#include "platform/engine/scene_loader.hpp"
 #include "platform/input/button_codes.hpp"
 #include "platform/kit/core/pause_menu.hpp"
 #include "platform/ui/widgets.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/launch_trace.hpp"
 #include "platform/input/input_service.hpp"
+#include "platform/render/procedural_textures.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/window.hpp"
 #include "platform/ui/ui_renderer.hpp"
@@ -37,49 +42,72 @@ double wallSeconds() {
 
 bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, std::string* why,
                 Recorder* recorder, const LaunchClock& launch) {
+    // CPU work that needs no GL goes on while SDL, the window and the GL driver start.
+    prefetchGeneratedTextures();
+    UiRenderer::prefetchFonts();
+    if (isValidSceneName(firstScene))
+        prefetchJsonFile(engine.assetDir / "scenes" / (firstScene + ".json"));
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         if (why) *why = SDL_GetError();
         return false;
     }
+    LaunchTrace::mark("SDL");
     Window window;
     WindowConfig config;
     if (!window.open(config, why)) {
         SDL_Quit();
         return false;
     }
+    LaunchTrace::mark("window and GL context");
     RenderSystem& render = engine.service<RenderSystem>();
     if (!render.attachWindow(window, why)) {
         window.close();
         SDL_Quit();
         return false;
     }
+    LaunchTrace::mark("renderer");
     InputService& input = engine.service<InputService>();
     engine.service<UiSystem>();
     if (!engine.service<AudioService>().openDevice())
         std::cerr << "haulbay: no sound device; playing silently\n";
+    LaunchTrace::mark("input, sound device");
 
     UiRenderer ui(engine);
     std::string uiError;
     if (!ui.init(&uiError)) std::cerr << "haulbay: the interface cannot be drawn: " << uiError << "\n";
     ui.setWindow(window.sdlWindow());
+    LaunchTrace::mark("interface: fonts, ImGui backend");
     render.overlays.clear(); // the window's interface drawer replaces any offscreen one
     render.overlays.push_back([&] {
         if (ui.ready() && engine.scene())
             ui.drawUi(*engine.scene(), {window.drawableWidth(), window.drawableHeight()});
     });
 
-    auto loadingScreen = [&] {
-        if (!ui.ready()) return;
+    // The engine keeps its load hooks after the window is gone: this one must know.
+    auto windowOpen = std::make_shared<bool>(true);
+    engine.addLoadHook([windowOpen, &ui, &window](const std::string&) {
+        if (!*windowOpen || !ui.ready()) return;
+        LaunchPhase phase("loading screen");
         ui.drawLoadingScreen({window.drawableWidth(), window.drawableHeight()}, 0.5f);
         window.swap();
+    });
+    // GL objects go while their context is current, whichever way the run ends.
+    auto closeWindow = [&] {
+        *windowOpen = false;
+        render.overlays.clear();
+        ui.shutdown();
+        render.detachWindow();
+        window.close();
+        SDL_Quit();
     };
-    engine.addLoadHook([&](const std::string&) { loadingScreen(); });
     std::string error;
     if (!engine.loadSceneNow(firstScene, &error)) {
         std::cerr << error << "\n";
         exitCode = 2;
+        closeWindow();
         return true;
     }
+    LaunchTrace::mark("first scene");
 
     if (recorder) {
         Button::clickObserver = [recorder](Button& b) { recorder->press(fields::pathOf(&b.gameObject())); };
@@ -114,13 +142,20 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
         ui.cornerText = showStats ? render.statsText() : std::string();
         engine.runFrame(step);
         if (recorder) recorder->frame(step);
+        LaunchTrace::mark("first frame: update and draw");
         window.swap();
         if (firstFrame == std::chrono::steady_clock::time_point{}) {
             firstFrame = std::chrono::steady_clock::now();
+            LaunchTrace::mark("first frame: swap");
             if (launch.report)
-                std::printf("haulbay: first frame of '%s' at %.6f, %.3f s after main\n",
+                std::printf("haulbay: first frame of '%s' at %.6f, %.3f s after main (entered at %.6f)\n",
                             engine.activeSceneName().c_str(), wallSeconds(),
-                            std::chrono::duration<double>(firstFrame - launch.mainEntered).count());
+                            std::chrono::duration<double>(firstFrame - launch.mainEntered).count(),
+                            std::chrono::duration<double>(launch.mainEnteredWall.time_since_epoch()).count());
+            if (LaunchTrace::active()) {
+                std::printf("%s", LaunchTrace::report().c_str());
+                LaunchTrace::stop();
+            }
             std::fflush(stdout);
         }
         if (launch.quitAfter > 0 &&
@@ -132,11 +167,7 @@ bool runDesktop(Engine& engine, const std::string& firstScene, int& exitCode, st
     Button::clickObserver = nullptr;
     Button::holdObserver = nullptr;
     if (recorder) recorder->close();
-    render.overlays.clear();
-    ui.shutdown();
-    render.detachWindow();
-    window.close();
-    SDL_Quit();
+    closeWindow();
     return true;
 }
 

@@ -10,6 +10,7 @@ class Recorder;
 // screen, and how long the window stays open.
 struct LaunchClock {
     std::chrono::steady_clock::time_point mainEntered = std::chrono::steady_clock::now();
+    std::chrono::system_clock::time_point mainEnteredWall = std::chrono::system_clock::now();
     bool report = false;   // print the first frame's time on stdout
     double quitAfter = 0;  // > 0: close the window this many seconds after that frame
 };

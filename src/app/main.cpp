@@ -14,6 +14,7 @@
 #include "app/replay.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/launch_trace.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/store/prefs_store.hpp"
 #include "platform/ui/ui_renderer.hpp"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     cli.add_option("--quit-after", launch.quitAfter,
                    "close the window this many seconds after its first frame");
     CLI11_PARSE(cli, argc, argv);
+    if (launch.report)
+        hb::LaunchTrace::start(launch.mainEntered);
     // A file-size limit must come out as a failed save that is reported and retried, not as
     // the end of the game with the progress unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -115,12 +118,14 @@ int main(int argc, char** argv) {
         engine.assetDir = o.assets;
     engine.random().setSeed(o.seed);
     hb::registerAllCommands(engine.console());
+    hb::LaunchTrace::mark("command line, types, engine");
 
     // A script opens its own data file with `data`; everything else opens it now.
     const bool scripted = !o.script.empty() || !o.replay.empty();
     hb::PlayerDataNotice dataNotice;
     if (!scripted || !o.data.empty())
         dataNotice.opened(openStore(o), 0.0);
+    hb::LaunchTrace::mark("player data");
     // The periodic flush follows the wall clock, so that it goes on while the game is paused.
     const auto began = std::chrono::steady_clock::now();
     engine.addFrameHook([began, &engine, &dataNotice] {

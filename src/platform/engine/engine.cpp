@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "platform/engine/console.hpp"
+#include "platform/engine/launch_trace.hpp"
 #include "platform/engine/scene_loader.hpp"
 
 namespace hb {
@@ -174,11 +175,16 @@ bool Engine::loadSceneFile(const std::filesystem::path& file, const std::string&
     for (auto& hook : loadHooks_) hook(name);
     SceneLoader loader(assetDir);
     std::string why;
-    std::unique_ptr<Scene> next = loader.load(file, name, why);
+    std::unique_ptr<Scene> next;
+    {
+        LaunchPhase phase("scene file " + name);
+        next = loader.load(file, name, why);
+    }
     if (!next) {
         if (error) *error = why;
         return false;
     }
+    LaunchPhase phase("scene live (awake, systems)");
     replaceScene(std::move(next));
     return true;
 }

@@ -1,7 +1,12 @@
 #include "platform/engine/json_file.hpp"
 
 #include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "platform/engine/text_clip.hpp"
 
@@ -62,7 +67,90 @@ bool parseJsonText(const std::string& text, const std::string& label, nlohmann::
     return true;
 }
 
+namespace {
+struct Stamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> stampOf(const std::filesystem::path& file) {
+    std::error_code a, b;
+    Stamp s{std::filesystem::file_size(file, a), std::filesystem::last_write_time(file, b)};
+    if (a || b)
+        return std::nullopt;
+    return s;
+}
+
+struct Parsed {
+    bool ok = false;
+    std::optional<Stamp> stamp; // taken before reading: a change while reading shows
+    nlohmann::json doc;
+};
+
+bool readAndParse(const std::filesystem::path& file, nlohmann::json& out, std::string& error);
+
+struct Prefetched {
+    std::mutex mutex;
+    std::map<std::string, std::future<Parsed>> files;
+};
+
+Prefetched& prefetched() {
+    static Prefetched p;
+    return p;
+}
+
+std::optional<nlohmann::json> takePrefetched(const std::filesystem::path& file) {
+    std::future<Parsed> made;
+    {
+        Prefetched& p = prefetched();
+        std::lock_guard lock(p.mutex);
+        auto it = p.files.find(file.string());
+        if (it == p.files.end())
+            return std::nullopt;
+        made = std::move(it->second);
+        p.files.erase(it);
+    }
+    Parsed parsed;
+    try {
+        parsed = made.get();
+    } catch (const std::exception&) {
+        return std::nullopt; // read again here, where a failure is reported as always
+    }
+    if (!parsed.ok || !parsed.stamp || parsed.stamp != stampOf(file))
+        return std::nullopt;
+    return std::move(parsed.doc);
+}
+} // namespace
+
+void prefetchJsonFile(const std::filesystem::path& file) {
+    Prefetched& p = prefetched();
+    std::lock_guard lock(p.mutex);
+    if (p.files.count(file.string()))
+        return;
+    try {
+        p.files.emplace(file.string(), std::async(std::launch::async, [file] {
+                            Parsed parsed;
+                            parsed.stamp = stampOf(file);
+                            std::string ignored; // a failure is read and reported again
+                            parsed.ok = readAndParse(file, parsed.doc, ignored);
+                            return parsed;
+                        }));
+    } catch (const std::system_error&) {
+        // No thread to be had: the file is read when it is asked for, as without this.
+    }
+}
+
 bool readJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error) {
+    if (auto doc = takePrefetched(file)) {
+        out = std::move(*doc);
+        return true;
+    }
+    return readAndParse(file, out, error);
+}
+
+namespace {
+bool readAndParse(const std::filesystem::path& file, nlohmann::json& out, std::string& error) {
     const std::string label = file.string();
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
@@ -84,5 +172,6 @@ bool readJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::s
     ss << in.rdbuf();
     return parseJsonText(ss.str(), label, out, error);
 }
+} // namespace
 
 } // namespace hb

@@ -1,5 +1,7 @@
 #include "platform/engine/scene_loader.hpp"
 
+#include "platform/engine/launch_trace.hpp"
+
 #include <deque>
 #include <unordered_map>
 
@@ -283,7 +285,10 @@ SceneLoader::~SceneLoader() = default;
 std::unique_ptr<Scene> SceneLoader::load(const std::filesystem::path& file, const std::string& name,
                                          std::string& error) {
     json doc;
-    if (!readJsonFile(file, doc, error)) return nullptr;
+    {
+        LaunchPhase phase("scene json");
+        if (!readJsonFile(file, doc, error)) return nullptr;
+    }
     return loadJson(doc, file.string(), name, error);
 }
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <glm/glm.hpp>
+#include <map>
+#include <mutex>
+#include <system_error>
 
 namespace hb {
 
@@ -83,7 +87,54 @@ const std::vector<std::string>& proceduralTextureNames() {
     return names;
 }
 
+namespace {
+struct Prefetched {
+    std::mutex mutex;
+    std::map<std::string, std::future<std::optional<TextureImage>>, std::less<>> images;
+};
+
+Prefetched& prefetched() {
+    static Prefetched p;
+    return p;
+}
+
+std::optional<TextureImage> paintTexture(std::string_view name);
+} // namespace
+
+void prefetchGeneratedTextures() {
+    Prefetched& p = prefetched();
+    std::lock_guard lock(p.mutex);
+    try {
+        for (const std::string& name : proceduralTextureNames())
+            if (!p.images.count(name))
+                p.images.emplace(name, std::async(std::launch::async, paintTexture, name));
+    } catch (const std::system_error&) {
+        // No thread to be had: the rest are painted when first asked for, as without this.
+    }
+}
+
 std::optional<TextureImage> generateTexture(std::string_view name) {
+    std::future<std::optional<TextureImage>> made;
+    {
+        Prefetched& p = prefetched();
+        std::lock_guard lock(p.mutex);
+        if (auto it = p.images.find(name); it != p.images.end()) {
+            made = std::move(it->second);
+            p.images.erase(it);
+        }
+    }
+    if (made.valid()) {
+        try {
+            return made.get();
+        } catch (const std::exception&) {
+            // painted again below
+        }
+    }
+    return paintTexture(name);
+}
+
+namespace {
+std::optional<TextureImage> paintTexture(std::string_view name) {
     if (name == "asphalt")
         return paint([](int x, int y) { return asphaltAt(x, y); });
     if (name == "bay_lines") {
@@ -138,5 +189,6 @@ std::optional<TextureImage> generateTexture(std::string_view name) {
         return TextureImage{1, 1, {255, 255, 255, 255}};
     return std::nullopt;
 }
+} // namespace
 
 } // namespace hb

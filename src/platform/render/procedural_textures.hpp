@@ -23,4 +23,9 @@ struct TextureImage {
 std::optional<TextureImage> generateTexture(std::string_view name);
 const std::vector<std::string>& proceduralTextureNames();
 
+// Starts making every generated texture on worker threads. The next generateTexture of each
+// name takes the made pixels (waiting for them if need be) instead of painting them again; a
+// launch calls this before opening the window, which takes longer than the painting.
+void prefetchGeneratedTextures();
+
 } // namespace hb

@@ -21,10 +21,17 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &instanceBuffer_);
 }
 
-bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std::string* error,
-                                    const char* defines) {
-    if (!program.build(name, shaders::litVertex, fragment, error, defines))
+void Renderer::ObjectProgram::defer(const char* name, const char* fragment, const char* defines) {
+    program.defer(name, shaders::litVertex, fragment, defines);
+    located = false;
+}
+
+bool Renderer::ObjectProgram::ready(std::string* error) {
+    if (located)
+        return true;
+    if (!program.ready(error))
         return false;
+    located = true;
     auto at = [this](const char* u) { return program.location(u); };
     viewProj = at("uViewProj");
     shadowMatrix = at("uShadowMatrix");
@@ -61,15 +68,19 @@ bool Renderer::init(const std::string& materialsFile, std::string* error) {
     // A shader that may discard keeps the software rasteriser from rejecting hidden pixels
     // before shading them, so only cut-out materials get the discarding variant.
     const char* cutout = "#define ALPHA_CUTOFF";
-    if (!lit_.build("lit", litFragment, error) || !unlit_.build("unlit", unlitFragment, error) ||
-        !litCutout_.build("lit cut-out", litFragment, error, cutout) ||
-        !unlitCutout_.build("unlit cut-out", unlitFragment, error, cutout) ||
-        !mirror_.build("mirror", mirrorFragment, error) ||
-        !text_.build("text", textFragment, error) ||
-        !depth_.build("depth", depthVertex, depthFragment, error) ||
-        !skyProgram_.build("sky", skyVertex, skyFragment, error) ||
-        !smoothEdges_.build("smooth edges", fullscreenVertex, smoothEdgesFragment, error) ||
-        !post_.init(error))
+    lit_.defer("lit", litFragment);
+    unlit_.defer("unlit", unlitFragment);
+    litCutout_.defer("lit cut-out", litFragment, cutout);
+    unlitCutout_.defer("unlit cut-out", unlitFragment, cutout);
+    mirror_.defer("mirror", mirrorFragment);
+    text_.defer("text", textFragment);
+    depth_.defer("depth", depthVertex, depthFragment);
+    skyProgram_.defer("sky", skyVertex, skyFragment);
+    smoothEdges_.defer("smooth edges", fullscreenVertex, smoothEdgesFragment);
+    // Almost everything draws lit: building it now tells at once whether GL can draw at all.
+    // The others are built when something first draws with them, which on the software
+    // rasteriser costs less than the first draw itself.
+    if (!lit_.ready(error) || !post_.init(error))
         return false;
     glGenVertexArrays(1, &emptyVao_);
     white_ = textures_.get("white");

@@ -115,8 +115,10 @@ class Renderer {
             vertexLightColor, mainTex, textured, emission, cutoff, gloss, sunDir,
             sunColor, ambSky, ambGround, shadowMap, shadowStrength, shadowTaps, shadowTexel,
             pixelLights, lightPos, lightColor, cameraPos, fogColor, fog, reflectionTex;
-        bool build(const char* name, const char* fragment, std::string* error,
-                   const char* defines = "");
+        bool located = false; // the uniforms above are read
+        void defer(const char* name, const char* fragment, const char* defines = "");
+        // Built, uniforms read; compiles on the first call (see ShaderProgram::ready).
+        bool ready(std::string* error = nullptr);
     };
     struct FrameState;
     struct ItemState;

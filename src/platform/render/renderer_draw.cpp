@@ -149,6 +149,8 @@ void Renderer::drawBatch(const DrawItem& item, const ItemState& state, size_t fi
                          GLsizei count, FrameState& frame) {
     const Material& m = *item.material;
     ObjectProgram& p = programFor(m);
+    if (!p.ready())
+        return;
     if (frame.program != &p) {
         p.program.use();
         setFrameUniforms(p, frame);
@@ -233,6 +235,10 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
+    if (!depth_.ready()) { // no shadows rather than old ones
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        return;
+    }
     depth_.use();
     glUniformMatrix4fv(depth_.location("uViewProj"), 1, GL_FALSE,
                        glm::value_ptr(shadowMap_.viewProjection()));
@@ -299,7 +305,7 @@ void Renderer::prepareShadows(const RenderCamera& camera, std::span<const DrawIt
 
 void Renderer::drawSky(const RenderCamera& camera, const glm::mat4& viewProj) {
     const Material* sky = camera.sky ? camera.sky : sky_.get();
-    if (!sky)
+    if (!sky || !skyProgram_.ready())
         return;
     skyProgram_.use();
     skyProgram_.set("uInvViewProj", glm::inverse(viewProj));
@@ -359,7 +365,8 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
 
     const bool fx = quality_.effects && effects.any();
     const int samples = camera.targetTexture ? 0 : quality_.msaaSamples;
-    const bool smooth = quality_.smoothEdges && !fx && !camera.targetTexture;
+    const bool smooth =
+        quality_.smoothEdges && !fx && !camera.targetTexture && smoothEdges_.ready();
     const bool intermediate = fx || samples > 0 || smooth;
     GLuint drawFbo = targetFbo;
     glm::ivec4 drawVp = vp;

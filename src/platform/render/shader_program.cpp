@@ -1,5 +1,8 @@
 #include "platform/render/shader_program.hpp"
 
+#include "platform/engine/debug_log.hpp"
+#include "platform/engine/launch_trace.hpp"
+
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <utility>
@@ -40,20 +43,52 @@ ShaderProgram::~ShaderProgram() {
 }
 
 ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept
-    : id_(std::exchange(other.id_, 0)), locations_(std::move(other.locations_)) {}
+    : id_(std::exchange(other.id_, 0)), deferred_(std::exchange(other.deferred_, std::nullopt)),
+      failed_(std::exchange(other.failed_, false)), locations_(std::move(other.locations_)) {}
 
 ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept {
     if (this != &other) {
         if (id_)
             glDeleteProgram(id_);
         id_ = std::exchange(other.id_, 0);
+        deferred_ = std::exchange(other.deferred_, std::nullopt);
+        failed_ = std::exchange(other.failed_, false);
         locations_ = std::move(other.locations_);
     }
     return *this;
 }
 
+void ShaderProgram::defer(std::string name, const char* vertex, const char* fragment,
+                          std::string defines) {
+    if (id_)
+        glDeleteProgram(id_);
+    id_ = 0;
+    failed_ = false;
+    locations_.clear();
+    deferred_ = Sources{std::move(name), vertex, fragment, std::move(defines)};
+}
+
+bool ShaderProgram::ready(std::string* error) {
+    if (id_)
+        return true;
+    if (!deferred_ || failed_)
+        return false;
+    const Sources sources = std::move(*deferred_);
+    deferred_.reset();
+    std::string why;
+    if (build(sources.name, sources.vertex, sources.fragment, &why, sources.defines))
+        return true;
+    failed_ = true;
+    if (error)
+        *error = why;
+    else
+        logLine("render: " + why + "; what it draws is left out");
+    return false;
+}
+
 bool ShaderProgram::build(std::string_view name, std::string_view vertex, std::string_view fragment,
                           std::string* error, std::string_view defines) {
+    LaunchPhase phase(fmt::format("program {}", name));
     std::string log;
     GLuint vs = compileStage(GL_VERTEX_SHADER, defines, vertex, &log);
     if (!vs) {
@@ -92,6 +127,8 @@ bool ShaderProgram::build(std::string_view name, std::string_view vertex, std::s
     if (id_)
         glDeleteProgram(id_);
     id_ = program;
+    deferred_.reset();
+    failed_ = false;
     locations_.clear();
     return true;
 }

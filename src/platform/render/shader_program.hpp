@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,13 @@ class ShaderProgram {
     // prepended). On failure returns false with the compiler log in `error`.
     bool build(std::string_view name, std::string_view vertex, std::string_view fragment,
                std::string* error, std::string_view defines = {});
+    // Keeps the sources (which must outlive the program) to build on the first ready(): a
+    // launch then compiles only what its first frame draws.
+    void defer(std::string name, const char* vertex, const char* fragment,
+               std::string defines = {});
+    // True when the program can be used. Builds a deferred program on the first call; a
+    // failure stays a failure, reported once in `error` or else in the debug log.
+    bool ready(std::string* error = nullptr);
     GLuint id() const { return id_; }
     void use() const { glUseProgram(id_); }
 
@@ -36,7 +44,15 @@ class ShaderProgram {
     void set(const char* name, const glm::mat4& v);
 
   private:
+    struct Sources {
+        std::string name;
+        const char* vertex;
+        const char* fragment;
+        std::string defines;
+    };
     GLuint id_ = 0;
+    std::optional<Sources> deferred_;
+    bool failed_ = false;
     std::unordered_map<std::string, GLint> locations_;
 };
 

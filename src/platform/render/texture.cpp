@@ -2,7 +2,33 @@
 
 #include "platform/render/gl_epoch.hpp"
 
+#include <algorithm>
+
 namespace hb {
+
+namespace {
+// The next smaller mip level: each pixel the mean of the 2x2 block above it (an edge pixel of
+// an odd size is counted twice), rounded.
+std::vector<uint8_t> halve(const std::vector<uint8_t>& pixels, int width, int height,
+                           int channels) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * channels);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            for (int c = 0; c < channels; ++c) {
+                auto at = [&](int px, int py) {
+                    return static_cast<int>(pixels[(static_cast<size_t>(py) * width + px) * channels + c]);
+                };
+                const int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+                out[(static_cast<size_t>(y) * w + x) * channels + c] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return out;
+}
+} // namespace
 
 Texture::~Texture() {
     if (ownsLiveGlObject())
@@ -69,12 +95,24 @@ void Texture::upload() {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (format_ == Format::Rgba8)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pending_.data());
-    else
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     pending_.data());
+    const bool rgba = format_ == Format::Rgba8;
+    auto level = [rgba](int index, int width, int height, const std::vector<uint8_t>& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, index, rgba ? GL_RGBA8 : GL_R8, width, height, 0,
+                     rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    };
+    level(0, width_, height_, pending_);
+    // The mip chain is made here rather than by glGenerateMipmap: on the software rasteriser
+    // that is a blit through shaders compiled on the spot, the dearest part of a first frame.
+    if (mipmaps_) {
+        std::vector<uint8_t> pixels;
+        int w = width_, h = height_;
+        for (int index = 1; w > 1 || h > 1; ++index) {
+            pixels = halve(index == 1 ? pending_ : pixels, w, h, rgba ? 4 : 1);
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+            level(index, w, h, pixels);
+        }
+    }
     const GLint wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -83,8 +121,6 @@ void Texture::upload() {
     // many players run on stalls for seconds per frame with it.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (mipmaps_)
-        glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
 }
 

@@ -5,6 +5,9 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <future>
+#include <system_error>
+
 #include "platform/engine/debug_log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/ui_fonts.hpp"
@@ -27,9 +30,7 @@ namespace {
 bool createSlimFontTexture(ImFontAtlas& atlas) {
     unsigned char* coverage = nullptr;
     int width = 0, height = 0;
-    // GL 3.3 takes any height; rounding it up to a power of two would only add empty rows.
-    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
-    atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
+    atlas.GetTexDataAsAlpha8(&coverage, &width, &height); // baked already: no work
     if (!coverage)
         return ImGui_ImplOpenGL3_CreateDeviceObjects();
     atlas.ClearInputData();
@@ -57,7 +58,42 @@ bool createSlimFontTexture(ImFontAtlas& atlas) {
     return created;
 }
 
+struct BakedFonts {
+    std::unique_ptr<ImFontAtlas> atlas;
+    std::unique_ptr<UiFonts> fonts;
+    std::string warning;
+};
+
+// Reads the faces and rasterises the atlas: CPU work alone, no ImGui context needed.
+BakedFonts bakeFonts() {
+    BakedFonts baked;
+    baked.atlas = std::make_unique<ImFontAtlas>();
+    baked.fonts = std::make_unique<UiFonts>();
+    baked.fonts->load(*baked.atlas, &baked.warning);
+    // GL 3.3 takes any height; rounding it up to a power of two would only add empty rows.
+    baked.atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    unsigned char* coverage = nullptr;
+    int width = 0, height = 0;
+    baked.atlas->GetTexDataAsAlpha8(&coverage, &width, &height);
+    return baked;
+}
+
+std::future<BakedFonts>& prefetchedFonts() {
+    static std::future<BakedFonts> baking;
+    return baking;
+}
+
 } // namespace
+
+void UiRenderer::prefetchFonts() {
+    if (prefetchedFonts().valid())
+        return;
+    try {
+        prefetchedFonts() = std::async(std::launch::async, bakeFonts);
+    } catch (const std::system_error&) {
+        // No thread to be had: init() bakes them itself.
+    }
+}
 
 UiRenderer::UiRenderer(Engine& engine) : engine_(engine), console_(engine.console()) {}
 
@@ -73,16 +109,25 @@ bool UiRenderer::init(std::string* error) {
     if (context_)
         return true;
     ImGuiContext* previous = ImGui::GetCurrentContext();
-    context_ = ImGui::CreateContext();
+    BakedFonts baked;
+    if (prefetchedFonts().valid()) {
+        try {
+            baked = prefetchedFonts().get();
+        } catch (const std::exception&) {
+            baked = {}; // baked again below
+        }
+    }
+    if (!baked.atlas)
+        baked = bakeFonts();
+    atlas_ = std::move(baked.atlas);
+    fonts_ = std::move(baked.fonts);
+    context_ = ImGui::CreateContext(atlas_.get());
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // no imgui.ini next to the game
     io.LogFilename = nullptr;
-    fonts_ = std::make_unique<UiFonts>();
-    std::string warning;
-    fonts_->load(*io.Fonts, &warning);
-    if (!warning.empty())
-        logLine("ui: " + warning + "text uses the built-in font");
+    if (!baked.warning.empty())
+        logLine("ui: " + baked.warning + "text uses the built-in font");
     const bool backend = ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!backend || !createSlimFontTexture(*io.Fonts)) {
         if (backend)
@@ -90,6 +135,7 @@ bool UiRenderer::init(std::string* error) {
         ImGui::DestroyContext(context_);
         context_ = nullptr;
         fonts_.reset();
+        atlas_.reset();
         ImGui::SetCurrentContext(previous);
         if (error)
             *error = "ImGui's OpenGL 3 backend could not start (no GL 3.3 functions)";
@@ -106,6 +152,7 @@ void UiRenderer::shutdown() {
     ImGui::DestroyContext(context_);
     context_ = nullptr;
     fonts_.reset();
+    atlas_.reset();
 }
 
 bool UiRenderer::handleEvent(const SDL_Event& e) {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/console_overlay.hpp"
 
+struct ImFontAtlas;
 struct ImGuiContext;
 struct SDL_Window;
 union SDL_Event;
@@ -38,6 +39,10 @@ class UiRenderer {
     // current GL 3.3 context (window or EGL). False with a reason when GL cannot be used;
     // a missing font only falls back to ImGui's own font (logged).
     bool init(std::string* error);
+    // Starts baking the fonts on a worker thread; the next init() takes that atlas. A launch
+    // calls this before opening the window, so the baking overlaps the window and GL set-up.
+    // Only while no ImGui context exists: ImGui's allocator counts into the current one.
+    static void prefetchFonts();
     // Frees the GL objects; the GL context must still be current. Also done by the destructor.
     void shutdown();
     bool ready() const { return context_ != nullptr; }
@@ -71,6 +76,7 @@ class UiRenderer {
     Engine& engine_;
     ConsoleOverlay console_;
     ImGuiContext* context_ = nullptr;
+    std::unique_ptr<ImFontAtlas> atlas_; // shared with the context, which does not free it
     std::unique_ptr<UiFonts> fonts_;
     SDL_Window* window_ = nullptr;
     glm::vec2 lastWindow_{0.0f};

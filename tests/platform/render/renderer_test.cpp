@@ -1,6 +1,7 @@
 #include "demo_scene.hpp"
 #include "gl_fixture.hpp"
 
+#include "platform/engine/launch_trace.hpp"
 #include "platform/render/image_io.hpp"
 #include "platform/render/render_texture.hpp"
 
@@ -44,6 +45,43 @@ class RendererTest : public GlTest {
     RenderCamera camera_;
     std::vector<std::shared_ptr<Material>> owned_;
 };
+
+// A launch compiles only the programs its first frame draws with, each once, when first drawn.
+TEST_F(RendererTest, ProgramsAreCompiledWhenFirstDrawnWithAndOnlyOnce) {
+    auto compiled = [] {
+        std::vector<std::string> names;
+        for (const LaunchTrace::Phase& p : LaunchTrace::phases())
+            if (p.name.rfind("program ", 0) == 0)
+                names.push_back(p.name.substr(8));
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    LaunchTrace::start(LaunchTrace::Clock::now());
+    renderer_ = std::make_unique<Renderer>();
+    std::string error;
+    ASSERT_TRUE(renderer_->init("", &error)) << error;
+    renderer_->useOffscreenScreen(160, 120);
+    scene_ = std::make_unique<DemoScene>(*renderer_);
+    EXPECT_EQ(compiled(), Names{"lit"}) << "the one that tells whether GL draws at all";
+
+    renderer_->setQualityLevel(1);
+    LightSetup lights;
+    lights.sun.direction = {0, 0, 1};
+    lights.sun.shadows = false;
+    renderer_->setLights(lights);
+    scene_->add(PrimitiveType::Box, "White", {0, 0, 4});
+    auto lit = std::make_shared<Material>("lit", ShaderKind::Lit);
+    scene_->items[0].material = lit.get();
+    frame();
+    frame();
+    EXPECT_EQ(compiled(), Names{"lit"});
+
+    scene_->items[0].material = unlit({1, 0, 0, 1}).get();
+    expectCentre({1, 0, 0});
+    expectCentre({1, 0, 0});
+    LaunchTrace::stop();
+    EXPECT_EQ(compiled(), (Names{"lit", "unlit"}));
+}
 
 TEST_F(RendererTest, BoxInFrontShowsItsColourAtTheCentre) {
     struct Case {

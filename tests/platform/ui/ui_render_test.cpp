@@ -132,6 +132,31 @@ TEST_F(UiDrawTest, LoadingScreenFillsTheWindowWithItsProgress) {
         near(pixel(image, glm::vec2(5, 5)), kClear, 10)); // nothing of the frame behind shows
 }
 
+// A launch bakes the fonts on a worker thread while the window opens; the interface must
+// draw the same from that atlas as from one baked on the spot, and free it once.
+TEST_F(UiDrawTest, FontsBakedAheadDrawTheSameAsFontsBakedAtInit) {
+    const glm::ivec2 size(640, 360);
+    auto loadingScreen = [&](UiRenderer& renderer) {
+        begin(size);
+        renderer.drawLoadingScreen(glm::vec2(size), 0.5f, "Yükleniyor... 42");
+        return canvas->read();
+    };
+    const Pixels bakedAtInit = loadingScreen(*ui);
+    ui.reset();
+    UiRenderer::prefetchFonts();
+    UiRenderer::prefetchFonts(); // a second call starts no second baking
+    for (int round = 0; round < 2; ++round) { // the prefetched atlas, then a fresh one
+        SCOPED_TRACE(round);
+        auto again = std::make_unique<UiRenderer>(engine);
+        std::string error;
+        ASSERT_TRUE(again->init(&error)) << error;
+        const Pixels image = loadingScreen(*again);
+        EXPECT_EQ(image.rgba, bakedAtInit.rgba);
+        again->shutdown();
+        again->shutdown();
+    }
+}
+
 TEST_F(UiDrawTest, AnOpenDropdownListDrawsAboveEverything) {
     load("hud");
     const glm::vec2 size(1280, 720);

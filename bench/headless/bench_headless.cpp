@@ -64,9 +64,16 @@ double headlessSeconds(hb::Engine& engine, int* mostAwake = nullptr) {
     for (const char* leg : legs) {
         if (!run(engine, std::string(leg) + "\n"))
             return -1.0;
+        const double gameStart = engine.time();
         const auto t0 = Clock::now();
         engine.runFrames(600, 1.0 / 60.0);
         total += secondsSince(t0);
+        // Frames under a stopped clock (an advert, a menu) skip physics and game logic and
+        // would pass for speed.
+        if (engine.time() - gameStart < 9.99) {
+            std::fprintf(stderr, "the game clock stood still during '%s'\n", leg);
+            return -1.0;
+        }
         if (mostAwake)
             *mostAwake = std::max(*mostAwake, awakeBodies(engine));
     }

@@ -65,11 +65,26 @@ void Engine::objectReparented(GameObject& g) {
     forEachSystem([&g](System& s) { s.objectReparented(g); });
 }
 
+// Each component of the list as it stood when the phase began is checked at its turn. Those
+// that were not running then can only be running at their turn if something switched on
+// meanwhile, so until that happens only the running ones are visited.
 template <class F> void Engine::forEachActive(Scene::FrameCall which, F&& call) {
     if (!scene_) return;
-    std::vector<Component*> snap = scene_->componentsWith(which);
-    for (Component* c : snap)
+    Scene& scene = *scene_;
+    const Scene::Callees callees = scene.callees(which);
+    const std::vector<Component*>& all = *callees.all;
+    const uint64_t on = scene.switchedOn();
+    auto callIfRunning = [&call](Component* c) {
         if (c->isActiveAndEnabled() && c->started()) guardedCall(*c, [&] { call(*c); });
+    };
+    size_t from = 0;
+    for (uint32_t i : *callees.running) {
+        if (scene.switchedOn() != on) break;
+        callIfRunning(all[i]);
+        from = i + 1;
+    }
+    if (scene.switchedOn() != on)
+        for (size_t j = from; j < all.size(); ++j) callIfRunning(all[j]);
 }
 
 const std::string& Engine::activeSceneName() const {

@@ -42,7 +42,11 @@ Engine::~Engine() {
     }
     routines_.cancelAll();
     // Services go in reverse order of creation: later ones may use earlier ones.
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty()) {
+        std::unique_ptr<System> last = std::move(systems_.back());
+        systems_.pop_back();
+        refreshCallOrder();
+    }
     services_.clear();
     g_current = previous_;
 }
@@ -52,13 +56,20 @@ void Engine::addService(std::type_index t, std::unique_ptr<System> s) {
     auto pos = std::upper_bound(systems_.begin(), systems_.end(), s->priority(),
                                 [](int p, const std::unique_ptr<System>& x) { return p < x->priority(); });
     systems_.insert(pos, std::move(s));
+    refreshCallOrder();
 }
 
+void Engine::refreshCallOrder() {
+    auto order = std::make_shared<std::vector<System*>>();
+    for (auto& x : systems_) order->push_back(x.get());
+    callOrder_ = std::move(order);
+}
+
+// A service made during a phase joins from the next phase on; the walk keeps its own list.
 template <class F> void Engine::forEachSystem(F&& call) {
-    std::vector<System*> snap;
-    snap.reserve(systems_.size());
-    for (auto& s : systems_) snap.push_back(s.get());
-    for (System* s : snap) call(*s);
+    const std::shared_ptr<const std::vector<System*>> order = callOrder_;
+    if (order)
+        for (System* s : *order) call(*s);
 }
 
 void Engine::objectReparented(GameObject& g) {

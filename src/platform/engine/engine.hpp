@@ -103,6 +103,7 @@ class Engine {
 
   private:
     void addService(std::type_index t, std::unique_ptr<System> s);
+    void refreshCallOrder();
     void replaceScene(std::unique_ptr<Scene> next);
     void startPending();
     template <class F> void forEachActive(Scene::FrameCall which, F&& call);
@@ -125,6 +126,7 @@ class Engine {
     std::vector<Ref<Component>> startQueue_;
     std::unordered_map<std::type_index, System*> services_;
     std::vector<std::unique_ptr<System>> systems_; // in call order
+    std::shared_ptr<const std::vector<System*>> callOrder_; // the same, for walks
     std::vector<std::function<void()>> frameHooks_;
     std::vector<std::function<void(const std::string&)>> loadHooks_;
     bool quitRequested_ = false;

@@ -1,6 +1,7 @@
 #include "platform/engine/engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <regex>
@@ -45,14 +46,21 @@ Engine::~Engine() {
     while (!systems_.empty()) {
         std::unique_ptr<System> last = std::move(systems_.back());
         systems_.pop_back();
+        std::replace(services_.begin(), services_.end(), last.get(), static_cast<System*>(nullptr));
         refreshCallOrder();
     }
     services_.clear();
     g_current = previous_;
 }
 
-void Engine::addService(std::type_index t, std::unique_ptr<System> s) {
-    services_[t] = s.get();
+size_t Engine::nextServiceSlot() {
+    static std::atomic<size_t> slots{0};
+    return slots++;
+}
+
+void Engine::addService(size_t slot, std::unique_ptr<System> s) {
+    if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+    services_[slot] = s.get();
     auto pos = std::upper_bound(systems_.begin(), systems_.end(), s->priority(),
                                 [](int p, const std::unique_ptr<System>& x) { return p < x->priority(); });
     systems_.insert(pos, std::move(s));

@@ -6,8 +6,10 @@
 //   bench_headless [LEVEL...]  (TruckLevelID, 0-based; every level when none is given)
 //   bench_headless cones       (the idle objects part alone)
 //
-// The frame/physics column is the steadier figure on a shared machine: both sides of it
-// are measured in the same run, so load that slows one slows the other.
+// Times are this thread's CPU time: on a shared machine the wall clock also counts the time
+// the bench waited for a core, which says more about the neighbours than about the game.
+// The frame/physics column is the steadier figure still: both sides of it are measured in
+// the same run, so what slows one slows the other.
 #include "yard_bench.hpp"
 
 #include "app/register_all.hpp"
@@ -22,9 +24,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -32,10 +34,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
-double secondsSince(Clock::time_point t0) {
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+double secondsSince(double t0) {
+    return cpuSeconds() - t0;
 }
 
 using hb::bench::awakeBodies;
@@ -64,9 +70,16 @@ double headlessSeconds(hb::Engine& engine, int* mostAwake = nullptr) {
     for (const char* leg : legs) {
         if (!run(engine, std::string(leg) + "\n"))
             return -1.0;
-        const auto t0 = Clock::now();
+        const double gameStart = engine.time();
+        const double t0 = cpuSeconds();
         engine.runFrames(600, 1.0 / 60.0);
         total += secondsSince(t0);
+        // Frames under a stopped clock (an advert, a menu) skip physics and game logic and
+        // would pass for speed.
+        if (engine.time() - gameStart < 9.99) {
+            std::fprintf(stderr, "the game clock stood still during '%s'\n", leg);
+            return -1.0;
+        }
         if (mostAwake)
             *mostAwake = std::max(*mostAwake, awakeBodies(engine));
     }
@@ -77,7 +90,7 @@ double headlessSeconds(hb::Engine& engine, int* mostAwake = nullptr) {
 double physicsAloneSeconds(hb::Engine& engine) {
     run(engine, "drive 1 0 0\n");
     hb::PhysicsWorld& world = engine.service<hb::PhysicsSystem>().world();
-    const auto t0 = Clock::now();
+    const double t0 = cpuSeconds();
     for (int i = 0; i < 3000; ++i)
         world.step(0.02f, false);
     return secondsSince(t0);

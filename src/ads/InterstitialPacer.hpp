@@ -13,7 +13,7 @@ class InterstitialPacer : public Component {
     int every = 3;
     static void describe(Schema<InterstitialPacer>& s);
     void start() override;
-    // Scene starts counted so far in this run.
+    // Scene starts counted so far in this run (this engine).
     static int starts();
 };
 

@@ -5,6 +5,9 @@
 #include "platform/kit/route/skid_trail.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/render_system.hpp"
 
 namespace hb::test {
 namespace {
@@ -167,6 +170,30 @@ TEST_F(SkidTest, MarksFadeAwayAndOnlySoManyLive) {
     EXPECT_EQ(SkidTrail::aliveCount(), 3);
     EXPECT_EQ(marks().size(), 3u);
     SkidTrail::maxAlive = cap;
+}
+
+// Headless nothing looks at the strip, so it is built only once GL can draw it, and then from
+// every point the mark recorded meanwhile.
+TEST_F(SkidTest, TheStripIsBuiltFromAllPointsOnceGlCanDrawIt) {
+    at_(0.2f);
+    SkidTrail* trail = wheel->skid->getComponent<SkidTrail>();
+    for (int i = 0; i < 8; ++i) {
+        moveWheel(0.5f);
+        at_(0.2f);
+    }
+    ASSERT_GE(trail->pointCount(), 8u);
+    EXPECT_TRUE(trail->ribbonStale());
+    std::string why;
+    if (!engine.service<RenderSystem>().startOffscreen(64, 64, &why))
+        GTEST_SKIP() << "no offscreen GL: " << why;
+    frames(1);
+    EXPECT_FALSE(trail->ribbonStale());
+    const Mesh* strip = trail->ribbon->getComponent<MeshRenderer>()->meshObject();
+    ASSERT_NE(strip, nullptr);
+    // Two triangles each way between each two points, the wheel 0.5 m further at each.
+    const size_t n = trail->pointCount();
+    EXPECT_EQ(strip->indexCount(), static_cast<GLsizei>(12 * (n - 1)));
+    EXPECT_NEAR(strip->bounds().max.z - strip->bounds().min.z, 0.5f * float(n - 1), 1e-3f);
 }
 
 class RealSkidTest : public SkidTest {

@@ -36,6 +36,8 @@ void Component::refreshActive() {
                       owner_->scene().live();
     if (want == active_) return;
     active_ = want;
+    if (want) owner_->scene().noteSwitchedOn();
+    else if (owner_) owner_->scene().noteSwitchedOff();
     if (want) {
         onEnable();
         if (!started_ && active_) engine().queueStart(this);
@@ -54,6 +56,7 @@ void Component::runStart() {
     startQueued_ = false;
     if (started_ || !active_ || destroyed_) return;
     started_ = true;
+    owner_->scene().noteSwitchedOn();
     start();
 }
 
@@ -74,6 +77,7 @@ void Component::destroy() {
     GameObject& go = *owner_;
     if (active_) {
         active_ = false;
+        go.scene().noteSwitchedOff();
         onDisable();
         if (destroyed_) return; // onDisable destroyed it (or its object): already done
     }

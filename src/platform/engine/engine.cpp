@@ -1,6 +1,7 @@
 #include "platform/engine/engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <regex>
@@ -43,34 +44,67 @@ Engine::~Engine() {
     }
     routines_.cancelAll();
     // Services go in reverse order of creation: later ones may use earlier ones.
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty()) {
+        std::unique_ptr<System> last = std::move(systems_.back());
+        systems_.pop_back();
+        std::replace(services_.begin(), services_.end(), last.get(), static_cast<System*>(nullptr));
+        refreshCallOrder();
+    }
     services_.clear();
     g_current = previous_;
 }
 
-void Engine::addService(std::type_index t, std::unique_ptr<System> s) {
-    services_[t] = s.get();
+size_t Engine::nextServiceSlot() {
+    static std::atomic<size_t> slots{0};
+    return slots++;
+}
+
+void Engine::addService(size_t slot, std::unique_ptr<System> s) {
+    if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+    services_[slot] = s.get();
     auto pos = std::upper_bound(systems_.begin(), systems_.end(), s->priority(),
                                 [](int p, const std::unique_ptr<System>& x) { return p < x->priority(); });
     systems_.insert(pos, std::move(s));
+    refreshCallOrder();
 }
 
+void Engine::refreshCallOrder() {
+    auto order = std::make_shared<std::vector<System*>>();
+    for (auto& x : systems_) order->push_back(x.get());
+    callOrder_ = std::move(order);
+}
+
+// A service made during a phase joins from the next phase on; the walk keeps its own list.
 template <class F> void Engine::forEachSystem(F&& call) {
-    std::vector<System*> snap;
-    snap.reserve(systems_.size());
-    for (auto& s : systems_) snap.push_back(s.get());
-    for (System* s : snap) call(*s);
+    const std::shared_ptr<const std::vector<System*>> order = callOrder_;
+    if (order)
+        for (System* s : *order) call(*s);
 }
 
 void Engine::objectReparented(GameObject& g) {
     forEachSystem([&g](System& s) { s.objectReparented(g); });
 }
 
+// Each component of the list as it stood when the phase began is checked at its turn. Those
+// that were not running then can only be running at their turn if something switched on
+// meanwhile, so until that happens only the running ones are visited.
 template <class F> void Engine::forEachActive(Scene::FrameCall which, F&& call) {
     if (!scene_) return;
-    std::vector<Component*> snap = scene_->componentsWith(which);
-    for (Component* c : snap)
+    Scene& scene = *scene_;
+    const Scene::Callees callees = scene.callees(which);
+    const std::vector<Component*>& all = *callees.all;
+    const uint64_t on = scene.switchedOn();
+    auto callIfRunning = [&call](Component* c) {
         if (c->isActiveAndEnabled() && c->started()) guardedCall(*c, [&] { call(*c); });
+    };
+    size_t from = 0;
+    for (uint32_t i : *callees.running) {
+        if (scene.switchedOn() != on) break;
+        callIfRunning(all[i]);
+        from = i + 1;
+    }
+    if (scene.switchedOn() != on)
+        for (size_t j = from; j < all.size(); ++j) callIfRunning(all[j]);
 }
 
 const std::string& Engine::activeSceneName() const {

@@ -57,17 +57,18 @@ class Engine {
     RoutineScheduler& routines() { return routines_; }
     Console& console() { return *console_; }
 
+    // Components ask for services many times a frame: each service type has a fixed slot,
+    // so a lookup is an index rather than a hash of the type's name.
     template <class S> S& service() {
-        auto it = services_.find(typeid(S));
-        if (it != services_.end()) return static_cast<S&>(*it->second);
+        if (S* s = findService<S>()) return *s;
         auto s = std::make_unique<S>();
         S& ref = *s;
-        addService(typeid(S), std::move(s));
+        addService(serviceSlot<S>(), std::move(s));
         return ref;
     }
     template <class S> S* findService() const {
-        auto it = services_.find(typeid(S));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+        const size_t slot = serviceSlot<S>();
+        return slot < services_.size() ? static_cast<S*>(services_[slot]) : nullptr;
     }
 
     // Scenes. Names are letters, digits, '_' and '-'; files live in assetDir/scenes.
@@ -102,7 +103,13 @@ class Engine {
     void objectReparented(GameObject& g);
 
   private:
-    void addService(std::type_index t, std::unique_ptr<System> s);
+    static size_t nextServiceSlot();
+    template <class S> static size_t serviceSlot() {
+        static const size_t slot = nextServiceSlot();
+        return slot;
+    }
+    void addService(size_t slot, std::unique_ptr<System> s);
+    void refreshCallOrder();
     void replaceScene(std::unique_ptr<Scene> next);
     void startPending();
     template <class F> void forEachActive(Scene::FrameCall which, F&& call);
@@ -123,8 +130,9 @@ class Engine {
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     std::vector<Ref<Component>> startQueue_;
-    std::unordered_map<std::type_index, System*> services_;
+    std::vector<System*> services_; // by service slot; null where this engine has none
     std::vector<std::unique_ptr<System>> systems_; // in call order
+    std::shared_ptr<const std::vector<System*>> callOrder_; // the same, for walks
     std::vector<std::function<void()>> frameHooks_;
     std::vector<std::function<void(const std::string&)>> loadHooks_;
     bool quitRequested_ = false;

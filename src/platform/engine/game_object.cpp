@@ -112,6 +112,7 @@ void GameObject::destroy() {
     for (auto& r : comps)
         if (Component* c = r.get(); c && c->active_) {
             c->active_ = false;
+            scene_->noteSwitchedOff();
             c->onDisable();
         }
     if (destroyed_) return; // an onDisable destroyed this object already

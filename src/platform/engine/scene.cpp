@@ -38,10 +38,17 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
     if (!orderDirty_) return order_;
     order_.clear();
     componentOrder_.clear();
-    fixedOrder_.clear();
-    updateOrder_.clear();
-    lateOrder_.clear();
-    willRenderOrder_.clear();
+    // A phase under way may still hold the old lists: those get new ones instead of a clear.
+    for (auto& list : callLists_) {
+        if (list && list.use_count() == 1)
+            list->clear();
+        else
+            list = std::make_shared<std::vector<Component*>>();
+    }
+    std::vector<Component*>& fixedOrder = *callLists_[int(FrameCall::Fixed)];
+    std::vector<Component*>& updateOrder = *callLists_[int(FrameCall::Update)];
+    std::vector<Component*>& lateOrder = *callLists_[int(FrameCall::Late)];
+    std::vector<Component*>& willRenderOrder = *callLists_[int(FrameCall::WillRender)];
     std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -53,10 +60,10 @@ const std::vector<GameObject*>& Scene::objectsInOrder() {
             c->sceneOrder_ = static_cast<int>(componentOrder_.size());
             componentOrder_.push_back(c.get());
             const TypeInfo* t = c->type();
-            if (!t || t->hasFixedUpdate) fixedOrder_.push_back(c.get());
-            if (!t || t->hasUpdate) updateOrder_.push_back(c.get());
-            if (!t || t->hasLateUpdate) lateOrder_.push_back(c.get());
-            if (!t || t->hasWillRender) willRenderOrder_.push_back(c.get());
+            if (!t || t->hasFixedUpdate) fixedOrder.push_back(c.get());
+            if (!t || t->hasUpdate) updateOrder.push_back(c.get());
+            if (!t || t->hasLateUpdate) lateOrder.push_back(c.get());
+            if (!t || t->hasWillRender) willRenderOrder.push_back(c.get());
         }
         const auto& kids = g->transform_.children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
@@ -74,14 +81,24 @@ const std::vector<Component*>& Scene::componentsInOrder() {
     return componentOrder_;
 }
 
-const std::vector<Component*>& Scene::componentsWith(FrameCall call) {
+const std::shared_ptr<std::vector<Component*>>& Scene::callList(FrameCall call) {
     objectsInOrder();
-    switch (call) {
-    case FrameCall::Fixed: return fixedOrder_;
-    case FrameCall::Update: return updateOrder_;
-    case FrameCall::Late: return lateOrder_;
-    default: return willRenderOrder_;
+    return callLists_[static_cast<int>(call)];
+}
+
+Scene::Callees Scene::callees(FrameCall call) {
+    const auto& all = callList(call);
+    RunningCache& cache = running_[static_cast<int>(call)];
+    if (!cache.list || cache.orderStamp != orderStamp_ || cache.activity != activity_) {
+        auto running = std::make_shared<std::vector<uint32_t>>();
+        for (size_t i = 0; i < all->size(); ++i) {
+            const Component* c = (*all)[i];
+            if (c->isActiveAndEnabled() && c->started())
+                running->push_back(static_cast<uint32_t>(i));
+        }
+        cache = {std::move(running), orderStamp_, activity_};
     }
+    return {all, cache.list};
 }
 
 GameObject* Scene::findByName(std::string_view name) {

@@ -37,7 +37,24 @@ class Scene {
     }
     // The same, keeping only classes that have that per-frame call.
     enum class FrameCall { Fixed, Update, Late, WillRender };
-    const std::vector<Component*>& componentsWith(FrameCall call);
+    const std::vector<Component*>& componentsWith(FrameCall call) { return *callList(call); }
+
+    // What a frame phase walks: the components of one frame call, and among them (indices
+    // into `all`) those enabled, shown and started as of now. Both stay as they are while held,
+    // whatever the scene does meanwhile. A yard keeps most of its components on hidden
+    // objects, so the running few are kept apart and picked out again only after a change.
+    struct Callees {
+        std::shared_ptr<const std::vector<Component*>> all;
+        std::shared_ptr<const std::vector<uint32_t>> running;
+    };
+    Callees callees(FrameCall call);
+    // Moves on whenever a component of this scene is switched on or starts.
+    uint64_t switchedOn() const { return switchedOn_; }
+    void noteSwitchedOn() {
+        ++activity_;
+        ++switchedOn_;
+    }
+    void noteSwitchedOff() { ++activity_; }
 
     GameObject* findByName(std::string_view name);
     GameObject* findWithTag(std::string_view tag);
@@ -94,7 +111,17 @@ class Scene {
     int prefabInstances_ = 0;
     std::vector<GameObject*> order_;
     std::vector<Component*> componentOrder_;
-    std::vector<Component*> fixedOrder_, updateOrder_, lateOrder_, willRenderOrder_;
+    const std::shared_ptr<std::vector<Component*>>& callList(FrameCall call);
+    struct RunningCache {
+        std::shared_ptr<const std::vector<uint32_t>> list;
+        uint64_t orderStamp = 0;
+        uint64_t activity = 0;
+    };
+    static constexpr int kFrameCalls = 4;
+    std::shared_ptr<std::vector<Component*>> callLists_[kFrameCalls];
+    RunningCache running_[kFrameCalls];
+    uint64_t activity_ = 1; // so that no cache starts out matching
+    uint64_t switchedOn_ = 0;
 };
 
 } // namespace hb

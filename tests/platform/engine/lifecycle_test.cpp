@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "engine_fixture.hpp"
 
@@ -220,6 +222,44 @@ TEST_F(Lifecycle, ComponentsAddedAtRunTimeStartNextFrame) {
     EXPECT_EQ(calls().back(), "late:start");
     p->destroy();
     EXPECT_EQ(path("/Nothing")->getComponent<Probe>(), nullptr);
+}
+
+// Whatever a call switches on or off takes effect for the rest of the same phase, in scene
+// order: what is switched on later in the order gets its call this frame, what the phase has
+// passed waits for the next one, and what is switched off gets none.
+TEST_F(Lifecycle, SwitchesMadeDuringAPhaseTakeEffectForTheRestOfIt) {
+    TypeRegistry::instance().add<Hooked>("Hooked");
+    load("empty");
+    Scene& s = *engine.scene();
+    std::map<std::string, Hooked*> h;
+    for (const char* name : {"passed", "switcher", "off", "plain", "on", "shown"}) {
+        h[name] = s.createObject(name)->addComponent<Hooked>();
+        h[name]->label = name;
+        h[name]->recordFrames = true;
+    }
+    frames(1); // every one started
+    h["passed"]->setEnabled(false);
+    h["on"]->setEnabled(false);
+    h["shown"]->gameObject().setActive(false);
+    bool once = true;
+    h["switcher"]->whenUpdated = [&](Hooked&) {
+        if (!std::exchange(once, false))
+            return;
+        h["passed"]->setEnabled(true);
+        h["off"]->setEnabled(false);
+        h["on"]->setEnabled(true);
+        h["shown"]->gameObject().setActive(true);
+        s.createObject("new")->addComponent<Hooked>()->label = "new";
+    };
+    calls().clear();
+    frames(1);
+    Calls frame;
+    for (const std::string& c : calls())
+        if (c.ends_with(":update") || c.ends_with(":lateUpdate"))
+            frame.push_back(c);
+    EXPECT_EQ(frame, (Calls{"switcher:update", "plain:update", "on:update", "shown:update",
+                            "passed:lateUpdate", "switcher:lateUpdate", "plain:lateUpdate",
+                            "on:lateUpdate", "shown:lateUpdate"}));
 }
 
 } // namespace

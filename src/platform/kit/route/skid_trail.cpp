@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/render_system.hpp"
 
 namespace hb {
 namespace {
@@ -55,10 +56,12 @@ void SkidTrail::start() {
     }
     lastGrowth_ = engine().time();
     record();
+    refreshRibbon();
 }
 
 void SkidTrail::lateUpdate() {
     record();
+    refreshRibbon();
     const double idle = engine().time() - lastGrowth_;
     if (idle <= lifetime)
         return;
@@ -84,6 +87,18 @@ void SkidTrail::record() {
         return; // full: the mark stops growing and will fade
     points_.push_back(p);
     lastGrowth_ = engine().time();
+    ribbonStale_ = true;
+}
+
+// The strip is only ever looked at, and building it is most of what a mark costs: without GL
+// the points are kept and the strip is built from all of them once GL is there to draw it.
+void SkidTrail::refreshRibbon() {
+    if (!ribbonStale_)
+        return;
+    const RenderSystem* rs = RenderSystem::find();
+    if (!rs || !rs->hasGl())
+        return;
+    ribbonStale_ = false;
     rebuild();
 }
 

@@ -36,14 +36,18 @@ class SkidTrail : public Component {
     void onDestroy() override;
 
     size_t pointCount() const { return points_.size(); }
+    // Whether the ribbon's strip lags behind the points (built only where GL can draw it).
+    bool ribbonStale() const { return ribbonStale_; }
     // Marks alive now, in every scene (the cap counts these).
     static int aliveCount();
 
   private:
     void record();
+    void refreshRibbon();
     void rebuild();
     void setAlpha(float a);
     std::vector<glm::vec3> points_;
+    bool ribbonStale_ = false;
     double lastGrowth_ = 0.0;
     float alpha_ = 1.0f;
     float baseAlpha_ = 1.0f;

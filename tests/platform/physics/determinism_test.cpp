@@ -9,20 +9,6 @@
 namespace hb {
 namespace {
 
-// Every bit of every pose and event of a scripted run, folded into one number.
-struct Hash {
-    uint64_t h = 1469598103934665603ull;
-    void add(const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ b[i]) * 1099511628211ull;
-    }
-    void add(const Pose& p) {
-        add(&p.position, sizeof p.position);
-        add(&p.rotation, sizeof p.rotation);
-    }
-};
-
 uint64_t scriptedRun() {
     PhysicsWorld w;
     test::addGround(w);
@@ -36,7 +22,7 @@ uint64_t scriptedRun() {
     test::TruckRig truck(w, {0, 1.2f, 0});
     test::TrailerRig trailer(w, {0, 1.5f, -1.25f});
     JointId joint = test::hitch(w, truck, trailer);
-    Hash hash;
+    test::RunHash hash;
     for (int i = 0; i < 1500; ++i) {
         int phase = i / 250;
         truck.drive(phase == 3 ? -12000.0f : 18000.0f);

@@ -11,48 +11,10 @@ namespace {
 
 using test::addDynamicBox;
 using test::addGround;
+using test::addCone;
 using test::addStaticBox;
 using test::stepFor;
 using test::TriggerLog;
-
-struct Hash {
-    uint64_t h = 1469598103934665603ull;
-    void add(const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ b[i]) * 1099511628211ull;
-    }
-    template <class T> void add(const T& v) { add(&v, sizeof v); }
-    void add(const Pose& p) {
-        add(p.position);
-        add(p.rotation);
-    }
-    void add(const StepEvents& e) {
-        for (const auto* list : {&e.triggerEnter, &e.triggerStay, &e.triggerExit})
-            for (const ColliderPair& p : *list)
-                add(p);
-        for (const ContactEvent& c : e.collisionEnter) {
-            add(c.pair);
-            add(c.point);
-            add(c.normal);
-            add(c.relativeVelocity);
-        }
-    }
-};
-
-BodyId addCone(PhysicsWorld& w, glm::vec3 foot) {
-    BodyDesc b;
-    b.kind = BodyKind::Dynamic;
-    b.pose.position = foot;
-    b.mass = 4.0f;
-    b.angularDrag = 0.5f;
-    BodyId id = w.createBody(b);
-    ColliderDesc c;
-    c.shape = ShapeDesc::cylinder(0.2f, 0.7f);
-    c.local.position = {0, 0.35f, 0};
-    w.addCollider(id, c);
-    return id;
-}
 
 struct YardRun {
     uint64_t hash = 0;
@@ -114,7 +76,7 @@ YardRun strikeTheYard(bool park) {
     const glm::vec3 topStart = w.bodyPose(top).position;
     const glm::vec3 sweptStart = w.bodyPose(inSweep).position;
     YardRun run;
-    Hash hash;
+    test::RunHash hash;
     for (int step = 0; step < 900; ++step) {
         if (step == 250)
             w.setBodyPose(bodies[1],

@@ -14,47 +14,10 @@ namespace {
 
 using test::addDynamicBox;
 using test::addGround;
+using test::addCone;
 using test::addStaticBox;
 using test::stepFor;
 using test::TriggerLog;
-
-struct Hash {
-    uint64_t h = 1469598103934665603ull;
-    void add(const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ b[i]) * 1099511628211ull;
-    }
-    void add(const Pose& p) {
-        add(&p.position, sizeof p.position);
-        add(&p.rotation, sizeof p.rotation);
-    }
-    void add(const StepEvents& e) {
-        for (const auto* list : {&e.triggerEnter, &e.triggerStay, &e.triggerExit})
-            for (const ColliderPair& p : *list)
-                add(&p, sizeof p);
-        for (const ContactEvent& c : e.collisionEnter) {
-            add(&c.pair, sizeof c.pair);
-            add(&c.point, sizeof c.point);
-            add(&c.normal, sizeof c.normal);
-            add(&c.relativeVelocity, sizeof c.relativeVelocity);
-        }
-    }
-};
-
-BodyId addCone(PhysicsWorld& w, glm::vec3 foot) {
-    BodyDesc b;
-    b.kind = BodyKind::Dynamic;
-    b.pose.position = foot;
-    b.mass = 4.0f;
-    b.angularDrag = 0.5f;
-    BodyId id = w.createBody(b);
-    ColliderDesc c;
-    c.shape = ShapeDesc::cylinder(0.2f, 0.7f);
-    c.local.position = {0, 0.35f, 0};
-    w.addCollider(id, c);
-    return id;
-}
 
 int asleep(const PhysicsWorld& w, const std::vector<BodyId>& bodies) {
     int n = 0;
@@ -93,7 +56,7 @@ YardRun restAndStrike(bool skipResting) {
     bodies.push_back(ball);
 
     YardRun run;
-    Hash hash;
+    test::RunHash hash;
     for (int step = 0; step < 700; ++step) {
         if (step == 250)
             w.setBodyPose(bodies[1],

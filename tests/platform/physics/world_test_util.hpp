@@ -40,6 +40,47 @@ inline BodyId addDynamicBox(PhysicsWorld& w, glm::vec3 centre, glm::vec3 size, f
     return id;
 }
 
+// A traffic cone as the yards lay them: a light cylinder standing on `foot`.
+inline BodyId addCone(PhysicsWorld& w, glm::vec3 foot) {
+    BodyDesc b;
+    b.kind = BodyKind::Dynamic;
+    b.pose.position = foot;
+    b.mass = 4.0f;
+    b.angularDrag = 0.5f;
+    BodyId id = w.createBody(b);
+    ColliderDesc c;
+    c.shape = ShapeDesc::cylinder(0.2f, 0.7f);
+    c.local.position = {0, 0.35f, 0};
+    w.addCollider(id, c);
+    return id;
+}
+
+// Every bit of what a run produced, folded into one number (FNV-1a over the raw bytes).
+struct RunHash {
+    uint64_t h = 1469598103934665603ull;
+    void add(const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T> void add(const T& v) { add(&v, sizeof v); }
+    void add(const Pose& p) {
+        add(p.position);
+        add(p.rotation);
+    }
+    void add(const StepEvents& e) {
+        for (const auto* list : {&e.triggerEnter, &e.triggerStay, &e.triggerExit})
+            for (const ColliderPair& p : *list)
+                add(p);
+        for (const ContactEvent& c : e.collisionEnter) {
+            add(c.pair);
+            add(c.point);
+            add(c.normal);
+            add(c.relativeVelocity);
+        }
+    }
+};
+
 // Records trigger events per pair and checks the protocol as they come: no stay or exit
 // without an enter before it, no second enter while inside.
 struct TriggerLog {

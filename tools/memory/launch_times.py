@@ -26,32 +26,14 @@ import sys
 import tempfile
 import time
 
+from game_launch import start_xvfb, write_player_file
+
 PHASE = re.compile(r"^\s*([0-9.]+) ms\s+([0-9.]+) ms  (.*)$")
-
-
-def start_xvfb(display):
-    proc = subprocess.Popen(
-        ["Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    if proc.poll() is not None:
-        sys.exit(f"Xvfb {display} did not start")
-    return proc
 
 
 def make_data(binary, folder, yard, quality, env):
     os.makedirs(folder, exist_ok=True)
-    path = os.path.join(folder, "prefs.db")
-    lines = [f"data {path}"]
-    if yard is not None:
-        lines.append(f"prefs set int TruckLevelID {yard}")
-    lines.append(f"prefs set int Quality {quality}")
-    lines.append("prefs flush")
-    script = os.path.join(folder, "prefs.txt")
-    with open(script, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    subprocess.run([binary, "--script", script], check=True, stdout=subprocess.DEVNULL, env=env)
-    return path
+    return write_player_file(binary, os.path.join(folder, "prefs.db"), yard, quality, env)
 
 
 def run_once(binary, data, scene, env):

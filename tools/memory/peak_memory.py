@@ -24,32 +24,14 @@ import sys
 import tempfile
 import time
 
-
-def start_xvfb(display):
-    proc = subprocess.Popen(
-        ["Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    if proc.poll() is not None:
-        sys.exit(f"Xvfb {display} did not start")
-    return proc
+from game_launch import start_xvfb, write_player_file
 
 
 def make_data(binary, folder, yard, quality):
     path = os.path.join(folder, f"y{yard}q{quality}.db")
     if os.path.exists(path):
         os.remove(path)
-    lines = [f"data {path}"]
-    if yard is not None:
-        lines.append(f"prefs set int TruckLevelID {yard}")
-    if quality is not None:
-        lines.append(f"prefs set int Quality {quality}")
-    lines.append("prefs flush")
-    script = os.path.join(folder, "prefs.txt")
-    with open(script, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    subprocess.run([binary, "--script", script], check=True, stdout=subprocess.DEVNULL)
-    return path
+    return write_player_file(binary, path, yard, quality)
 
 
 def run_once(binary, data, scene, seconds, legacy, env):

@@ -196,6 +196,25 @@ TEST_F(SkidTest, TheStripIsBuiltFromAllPointsOnceGlCanDrawIt) {
     EXPECT_NEAR(strip->bounds().max.z - strip->bounds().min.z, 0.5f * float(n - 1), 1e-3f);
 }
 
+// Drawn while GL runs: a mark that has only its first point has no strip yet, and the ribbon,
+// moved to the world's origin, must not draw its stand-in mesh there meanwhile.
+TEST_F(SkidTest, ARibbonDrawsNothingUntilItHasAStrip) {
+    std::string why;
+    if (!engine.service<RenderSystem>().startOffscreen(64, 64, &why))
+        GTEST_SKIP() << "no offscreen GL: " << why;
+    slide(0.2f, 2); // the mark is made, then starts
+    SkidTrail* trail = wheel->skid->getComponent<SkidTrail>();
+    ASSERT_NE(trail, nullptr);
+    auto* ribbon = trail->ribbon->getComponent<MeshRenderer>();
+    ASSERT_EQ(trail->pointCount(), 1u);
+    EXPECT_FALSE(ribbon->isActiveAndEnabled());
+    moveWheel(0.5f);
+    at_(0.2f);
+    ASSERT_EQ(trail->pointCount(), 2u);
+    EXPECT_TRUE(ribbon->isActiveAndEnabled());
+    EXPECT_EQ(ribbon->meshObject()->indexCount(), 12);
+}
+
 class RealSkidTest : public SkidTest {
   protected:
     void SetUp() override { load("skid_real"); }

@@ -51,8 +51,12 @@ void SkidTrail::start() {
     if (GameObject* r = ribbon.get()) {
         r->transform().setParent(nullptr, false);
         r->transform().setPositionAndRotation(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
-        if (auto* mr = r->getComponent<MeshRenderer>())
+        if (auto* mr = r->getComponent<MeshRenderer>()) {
             baseAlpha_ = mr->drawnMaterial() ? mr->drawnMaterial()->color().a : 1.0f;
+            // Until a strip is built the renderer would draw the prefab's stand-in mesh at
+            // the world's origin, where the ribbon was just put.
+            mr->setEnabled(false);
+        }
     }
     lastGrowth_ = engine().time();
     record();
@@ -133,6 +137,7 @@ void SkidTrail::rebuild() {
         d.indices.insert(d.indices.end(), {l0, r0, l1, r0, r1, l1});
     }
     mr->setMeshData(d);
+    mr->setEnabled(true);
 }
 
 void SkidTrail::setAlpha(float a) {

@@ -3,14 +3,16 @@
 // is the steadier figure. Each frame is the render phase as the game runs it,
 // ended with glFinish so that the software rasteriser's threads are inside the measurement.
 //
-//   bench_render_yards [frames] [first yard] [last yard] [--per-item] [--shots DIR]
+//   bench_render_yards [frames] [first yard] [last yard] [--per-item] [--no-mirrors]
+//                      [--shots DIR]
 //
 // --per-item draws every object on its own (no batching): the cost the batches save, in the
-// same run. --shots writes each yard at each quality to DIR/yardN_qQ.png. Set LP_NUM_THREADS
+// same run. --no-mirrors hides the trucks' mirror glass, so their passes are left out. --shots writes each yard at each quality to DIR/yardN_qQ.png. Set LP_NUM_THREADS
 // for figures that compare.
 #include "../headless/yard_bench.hpp"
 
 #include "app/register_all.hpp"
+#include "driving/MirrorReflection.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/render_system.hpp"
@@ -71,11 +73,16 @@ Figures measure(hb::Engine& engine, int quality, int frames) {
 int main(int argc, char** argv) {
     int frames = 60, first = 0, last = 8;
     bool perItem = false;
+    bool mirrors = true;
     std::string shots;
     int positional = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--per-item") == 0) {
             perItem = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--no-mirrors") == 0) {
+            mirrors = false;
             continue;
         }
         if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
@@ -93,8 +100,9 @@ int main(int argc, char** argv) {
     }
     hb::registerAllTypes();
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("%d frames per figure at 1280x720, LP_NUM_THREADS=%s%s\n", frames,
-                threads ? threads : "(unset)", perItem ? ", per-item draws" : "");
+    std::printf("%d frames per figure at 1280x720, LP_NUM_THREADS=%s%s%s\n", frames,
+                threads ? threads : "(unset)", perItem ? ", per-item draws" : "",
+                mirrors ? "" : ", mirrors hidden");
     std::printf("yard quality    fps  cpu ms cameras  scene (most in one) shadow  other  drawn culled\n");
     for (int level = first; level <= last; ++level) {
         std::string error;
@@ -104,6 +112,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine->service<hb::RenderSystem>().renderer()->setBatching(!perItem);
+        if (!mirrors)
+            for (hb::GameObject* g : engine->scene()->objectsInOrder())
+                if (g->getComponent<hb::MirrorReflection>())
+                    g->setActive(false);
         for (int quality = 0; quality <= 2; ++quality) {
             const Figures f = measure(*engine, quality, frames);
             const hb::RenderStats& s = f.stats;

@@ -126,6 +126,7 @@ PixelImage Renderer::readScreen() const {
 
 void Renderer::setQualityLevel(int level, bool applyExpensiveChanges) {
     const int keptSamples = quality_.msaaSamples;
+    const int previousLevel = qualityLevel_;
     qualityLevel_ = std::clamp(level, 0, kQualityLevels - 1);
     quality_ = qualitySettings(qualityLevel_);
     GLint maxSamples = 0;
@@ -133,6 +134,14 @@ void Renderer::setQualityLevel(int level, bool applyExpensiveChanges) {
     quality_.msaaSamples = std::min(quality_.msaaSamples, static_cast<int>(maxSamples));
     if (!applyExpensiveChanges)
         quality_.msaaSamples = keptSamples;
+    // What the new level draws without goes back to GL now, not at exit. A map of another
+    // size, and the scene target a camera's effects need, are made again when first drawn.
+    if (shadowMap_.resolution() != quality_.shadowResolution)
+        shadowMap_.release();
+    if (quality_.msaaSamples == 0)
+        msaaTarget_.release();
+    if (qualityLevel_ != previousLevel && !quality_.smoothEdges && quality_.msaaSamples == 0)
+        sceneTarget_.release();
 }
 
 void Renderer::setPixelLightCount(int count) {

@@ -67,6 +67,10 @@ class Renderer {
     void setQualityLevel(int level, bool applyExpensiveChanges = true);
     int qualityLevel() const { return qualityLevel_; }
     const QualitySettings& quality() const { return quality_; }
+    // The side of the sun's shadow map held in GL; 0 when there is none.
+    int shadowMapResolution() const { return shadowMap_.allocated() ? shadowMap_.resolution() : 0; }
+    // Whether the off-screen colour target (effects, edge softening) is held in GL.
+    bool holdsSceneTarget() const { return sceneTarget_.framebuffer() != 0; }
     // How many point lights (brightest first) each object gets per pixel; the rest are
     // evaluated per vertex. At most 4. The sun is always per pixel.
     void setPixelLightCount(int count);

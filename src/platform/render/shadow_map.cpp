@@ -6,10 +6,17 @@
 namespace hb {
 
 ShadowMap::~ShadowMap() {
+    release();
+}
+
+void ShadowMap::release() {
     if (texture_)
         glDeleteTextures(1, &texture_);
     if (fbo_)
         glDeleteFramebuffers(1, &fbo_);
+    texture_ = 0;
+    fbo_ = 0;
+    resolution_ = 0;
 }
 
 void ShadowMap::ensure(int resolution) {

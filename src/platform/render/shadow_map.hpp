@@ -15,6 +15,9 @@ class ShadowMap {
     ShadowMap& operator=(const ShadowMap&) = delete;
 
     void ensure(int resolution);
+    // Gives the texture and framebuffer back to GL; ensure() makes them again.
+    void release();
+    bool allocated() const { return texture_ != 0; }
     GLuint framebuffer() const { return fbo_; }
     GLuint texture() const { return texture_; }
     int resolution() const { return resolution_; }

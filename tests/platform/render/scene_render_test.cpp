@@ -123,6 +123,33 @@ TEST_F(DrawnSceneTest, TopQualitySoftensEdgesAndKeepsFlatAreas) {
     EXPECT_GE(inBetween(soft), 1);
 }
 
+// A quality change gives back what the new level no longer draws with, and what it needs is
+// made again when drawn.
+TEST_F(DrawnSceneTest, QualityChangesFreeTheShadowMapAndTargetsTheyNoLongerUse) {
+    load("mirror");
+    Renderer& r = *rs().renderer();
+    const struct {
+        int quality;
+        int shadowMap;    // after the change, before a frame
+        int drawnMap;     // after a frame
+        bool sceneTarget; // after a frame
+    } steps[] = {
+        {2, 0, 2048, true}, {1, 0, 1024, false}, {0, 0, 0, false}, {2, 0, 2048, true}, {0, 0, 0, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE("quality " + std::to_string(step.quality));
+        rs().setQualityLevel(step.quality);
+        EXPECT_EQ(r.shadowMapResolution(), step.shadowMap);
+        if (step.quality == 0) {
+            EXPECT_FALSE(r.holdsSceneTarget());
+        }
+        frame();
+        EXPECT_EQ(r.shadowMapResolution(), step.drawnMap);
+        EXPECT_EQ(r.holdsSceneTarget(), step.sceneTarget);
+        EXPECT_EQ(rs().lastFrameStats().shadowDrawCalls > 0, step.drawnMap > 0);
+    }
+}
+
 TEST_F(DrawnSceneTest, SceneLightsSkyTextAndEffects) {
     load("lit");
     rs().setQualityLevel(1);

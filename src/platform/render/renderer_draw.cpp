@@ -208,7 +208,7 @@ void Renderer::uploadInstances() {
 
 void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> items,
                           const glm::mat4& view, const glm::mat4& proj, float aspect) {
-    shadowMap_.ensure(quality_.shadowResolution);
+    shadowMap_.ensure(quality_.shadowResolution, quality_.shadowBilinear);
     const glm::mat4 camToWorld = glm::inverse(view);
     const glm::vec3 eye(camToWorld[3]);
     const glm::vec3 forward = -glm::normalize(glm::vec3(camToWorld[2]));

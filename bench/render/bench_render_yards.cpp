@@ -4,10 +4,12 @@
 // ended with glFinish so that the software rasteriser's threads are inside the measurement.
 //
 //   bench_render_yards [frames] [first yard] [last yard] [--per-item] [--no-mirrors]
-//                      [--shots DIR]
+//                      [--quality Q] [--shots DIR]
 //
 // --per-item draws every object on its own (no batching): the cost the batches save, in the
-// same run. --no-mirrors hides the trucks' mirror glass, so their passes are left out. --shots writes each yard at each quality to DIR/yardN_qQ.png. Set LP_NUM_THREADS
+// same run. --no-mirrors hides the trucks' mirror glass, so their passes are left out.
+// --quality measures that level alone: with two frame counts under `perf stat -e
+// instructions`, the difference is the work per frame whatever else the machine runs. --shots writes each yard at each quality to DIR/yardN_qQ.png. Set LP_NUM_THREADS
 // for figures that compare.
 #include "../headless/yard_bench.hpp"
 
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     int frames = 60, first = 0, last = 8;
     bool perItem = false;
     bool mirrors = true;
+    int onlyQuality = -1;
     std::string shots;
     int positional = 0;
     for (int i = 1; i < argc; ++i) {
@@ -83,6 +86,10 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--no-mirrors") == 0) {
             mirrors = false;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--quality") == 0 && i + 1 < argc) {
+            onlyQuality = std::atoi(argv[++i]);
             continue;
         }
         if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
@@ -117,6 +124,8 @@ int main(int argc, char** argv) {
                 if (g->getComponent<hb::MirrorReflection>())
                     g->setActive(false);
         for (int quality = 0; quality <= 2; ++quality) {
+            if (onlyQuality >= 0 && quality != onlyQuality)
+                continue;
             const Figures f = measure(*engine, quality, frames);
             const hb::RenderStats& s = f.stats;
             std::printf("%4d %7d %6.1f %7.2f %7d %6d %12d %6d %6d %6d %6d\n", level, quality,

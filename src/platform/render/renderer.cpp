@@ -19,6 +19,9 @@ Renderer::~Renderer() {
         glDeleteVertexArrays(1, &emptyVao_);
     if (instanceBuffer_)
         glDeleteBuffers(1, &instanceBuffer_);
+    for (GLuint s : nearestMipSamplers_)
+        if (s)
+            glDeleteSamplers(1, &s);
 }
 
 bool Renderer::ObjectProgram::build(const char* name, const char* fragment, std::string* error,

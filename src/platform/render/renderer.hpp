@@ -145,6 +145,8 @@ class Renderer {
     // The scene target onto the camera's viewport of the target, edges smoothed.
     void smoothEdges(const glm::ivec4& vp, GLuint targetFbo);
     void drawSky(const RenderCamera& camera, const glm::mat4& viewProj);
+    // The sampler unit 0 reads `texture` with at this quality: 0 for the texture's own.
+    GLuint samplerFor(const Texture& texture);
     LightPick pickLights(const DrawItem& item) const;
     void applyLights(const LightPick& pick, ObjectProgram& p);
 
@@ -158,6 +160,7 @@ class Renderer {
     std::shared_ptr<Texture> noise_;
     GLuint emptyVao_ = 0;
     GLuint instanceBuffer_ = 0;
+    std::array<GLuint, 2> nearestMipSamplers_{}; // clamped, repeating
     std::vector<InstanceData> instances_; // the pass being drawn
     MaterialLibrary materials_;
     TextureLibrary textures_;

@@ -85,6 +85,7 @@ void Texture::upload() {
                     mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (mipmaps_)
         glGenerateMipmap(GL_TEXTURE_2D);
+    glMipmaps_ = mipmaps_;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
 }
 

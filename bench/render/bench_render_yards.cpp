@@ -51,7 +51,9 @@ struct Figures {
 Figures measure(hb::Engine& engine, int quality, int frames) {
     auto& rs = engine.service<hb::RenderSystem>();
     rs.setQualityLevel(quality);
-    for (int i = 0; i < 3; ++i) // targets and shadow maps for this level
+    // Targets, shadow maps and the rasteriser's compiled shaders for this level, mirrors
+    // included: a small mirror draws only every few frames.
+    for (int i = 0; i < 12; ++i)
         rs.render();
     rs.renderer()->finish();
     const auto start = std::chrono::steady_clock::now();

@@ -3,14 +3,18 @@
 // is the steadier figure. Each frame is the render phase as the game runs it,
 // ended with glFinish so that the software rasteriser's threads are inside the measurement.
 //
-//   bench_render_yards [frames] [first yard] [last yard] [--per-item] [--shots DIR]
+//   bench_render_yards [frames] [first yard] [last yard] [--per-item] [--no-mirrors]
+//                      [--quality Q] [--shots DIR]
 //
 // --per-item draws every object on its own (no batching): the cost the batches save, in the
-// same run. --shots writes each yard at each quality to DIR/yardN_qQ.png. Set LP_NUM_THREADS
+// same run. --no-mirrors hides the trucks' mirror glass, so their passes are left out.
+// --quality measures that level alone: with two frame counts under `perf stat -e
+// instructions`, the difference is the work per frame whatever else the machine runs. --shots writes each yard at each quality to DIR/yardN_qQ.png. Set LP_NUM_THREADS
 // for figures that compare.
 #include "../headless/yard_bench.hpp"
 
 #include "app/register_all.hpp"
+#include "driving/MirrorReflection.hpp"
 #include "platform/engine/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/render_system.hpp"
@@ -47,7 +51,9 @@ struct Figures {
 Figures measure(hb::Engine& engine, int quality, int frames) {
     auto& rs = engine.service<hb::RenderSystem>();
     rs.setQualityLevel(quality);
-    for (int i = 0; i < 3; ++i) // targets and shadow maps for this level
+    // Targets, shadow maps and the rasteriser's compiled shaders for this level, mirrors
+    // included: a small mirror draws only every few frames.
+    for (int i = 0; i < 12; ++i)
         rs.render();
     rs.renderer()->finish();
     const auto start = std::chrono::steady_clock::now();
@@ -71,11 +77,21 @@ Figures measure(hb::Engine& engine, int quality, int frames) {
 int main(int argc, char** argv) {
     int frames = 60, first = 0, last = 8;
     bool perItem = false;
+    bool mirrors = true;
+    int onlyQuality = -1;
     std::string shots;
     int positional = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--per-item") == 0) {
             perItem = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--no-mirrors") == 0) {
+            mirrors = false;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--quality") == 0 && i + 1 < argc) {
+            onlyQuality = std::atoi(argv[++i]);
             continue;
         }
         if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
@@ -93,8 +109,9 @@ int main(int argc, char** argv) {
     }
     hb::registerAllTypes();
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("%d frames per figure at 1280x720, LP_NUM_THREADS=%s%s\n", frames,
-                threads ? threads : "(unset)", perItem ? ", per-item draws" : "");
+    std::printf("%d frames per figure at 1280x720, LP_NUM_THREADS=%s%s%s\n", frames,
+                threads ? threads : "(unset)", perItem ? ", per-item draws" : "",
+                mirrors ? "" : ", mirrors hidden");
     std::printf("yard quality    fps  cpu ms cameras  scene (most in one) shadow  other  drawn culled\n");
     for (int level = first; level <= last; ++level) {
         std::string error;
@@ -104,7 +121,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine->service<hb::RenderSystem>().renderer()->setBatching(!perItem);
+        if (!mirrors)
+            for (hb::GameObject* g : engine->scene()->objectsInOrder())
+                if (g->getComponent<hb::MirrorReflection>())
+                    g->setActive(false);
         for (int quality = 0; quality <= 2; ++quality) {
+            if (onlyQuality >= 0 && quality != onlyQuality)
+                continue;
             const Figures f = measure(*engine, quality, frames);
             const hb::RenderStats& s = f.stats;
             std::printf("%4d %7d %6.1f %7.2f %7d %6d %12d %6d %6d %6d %6d\n", level, quality,

@@ -1,6 +1,7 @@
 #include "driving/MirrorReflection.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene.hpp"
@@ -87,6 +88,7 @@ Camera* MirrorReflection::CreateMirrorObjects(Camera& currentCamera) {
         m_ReflectionTexture = std::make_shared<RenderTexture>(size, size, 16);
         m_ReflectionTexture->setName("__MirrorReflection" + std::to_string(handle().index));
         m_OldReflectionTextureSize = m_TextureSize;
+        m_PictureFor.reset();
     }
     if (Camera* live = reflectionCameraFor(currentCamera))
         return live;
@@ -123,6 +125,34 @@ void MirrorReflection::UpdateCameraModes(const Camera& src, Camera* dest) {
     dest->fieldOfView = src.fieldOfView;
     dest->aspect = src.effectiveAspect();
     dest->orthographicSize = src.orthographicSize;
+}
+
+float MirrorReflection::screenRadiusPixels(const Camera& viewer, const glm::vec4& sphere) {
+    constexpr float kHuge = 1e9f;
+    const glm::mat4 view = viewer.worldToCameraMatrix();
+    const float depth = -(view * glm::vec4(glm::vec3(sphere), 1.0f)).z;
+    float pixelsHigh = 0.0f;
+    if (const auto& target = viewer.targetTexture())
+        pixelsHigh = static_cast<float>(target->height());
+    else
+        pixelsHigh = static_cast<float>(engine().service<RenderSystem>().screenHeight());
+    pixelsHigh *= viewer.rect.w;
+    if (viewer.orthographic)
+        return sphere.w / std::max(viewer.orthographicSize, 1e-6f) * pixelsHigh * 0.5f;
+    if (depth <= sphere.w)
+        return kHuge;
+    const float halfHeight = depth * std::tan(glm::radians(viewer.fieldOfView) * 0.5f);
+    return sphere.w / std::max(halfHeight, 1e-6f) * pixelsHigh * 0.5f;
+}
+
+bool MirrorReflection::refreshDue(const Camera& cam, MeshRenderer& renderer, uint64_t frame) {
+    if (m_Phase < 0)
+        m_Phase = s_NextPhase++;
+    if (m_PictureFor != keyOf(cam))
+        return true;
+    const bool small = screenRadiusPixels(cam, renderer.worldBounds()) < kSmallRadiusPixels;
+    const uint64_t every = small ? kSmallRefreshEvery : kRefreshEvery;
+    return (frame + static_cast<uint64_t>(m_Phase)) % every == 0;
 }
 
 void MirrorReflection::onWillRender(Camera& cam) {
@@ -170,8 +200,11 @@ void MirrorReflection::reflect(Camera& cam, MeshRenderer& renderer) {
     rt.setPosition(newpos);
     rt.setEulerAngles({0.0f, euler.y, euler.z});
     // Without pixels nobody reads the reflection: the pass would only cost a headless frame.
-    if (rs.drawing())
+    if (rs.drawing() && refreshDue(cam, renderer, rs.frameNumber())) {
         reflectionCamera->render();
+        m_PictureFor = keyOf(cam);
+        ++m_PicturesDrawn;
+    }
     rt.setPosition(oldpos);
     rs.setInvertCulling(false);
 
@@ -182,6 +215,7 @@ void MirrorReflection::reflect(Camera& cam, MeshRenderer& renderer) {
 
 void MirrorReflection::release() {
     m_ReflectionTexture.reset();
+    m_PictureFor.reset();
     m_OldReflectionTextureSize = 0;
     for (auto& [key, e] : m_ReflectionCameras)
         if (Camera* r = e.reflection.get())

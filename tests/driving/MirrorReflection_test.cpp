@@ -118,5 +118,91 @@ TEST_F(MirrorTest, AMirrorWhoseRendererIsOffMakesNothing) {
     EXPECT_EQ(off->reflectionTexture(), nullptr);
 }
 
+// Two mirrors drawn offscreen: when their pictures are drawn again.
+class MirrorScheduleTest : public DrivingTest {
+  protected:
+    void SetUp() override {
+        engine.assetDir = HB_ASSET_DIR;
+        std::string error;
+        ASSERT_TRUE(engine.loadSceneFile(
+            std::string(HB_FIXTURE_DIR) + "/routes/scenes/mirror_pair.json", "pair", &error))
+            << error;
+        auto& rs = engine.service<RenderSystem>();
+        if (!rs.startOffscreen(320, 240, &error))
+            GTEST_SKIP() << "no offscreen GL: " << error;
+        rs.setDrawEveryFrame(true);
+        left = at<MirrorReflection>("/Left");
+        right = at<MirrorReflection>("/Right");
+        main = at<Camera>("/Main");
+        ASSERT_TRUE(left && right && main);
+    }
+    // Pictures each mirror drew in each of `n` frames.
+    std::vector<std::pair<int, int>> drawnPerFrame(int n) {
+        std::vector<std::pair<int, int>> out;
+        for (int i = 0; i < n; ++i) {
+            const uint64_t l = left->picturesDrawn(), r = right->picturesDrawn();
+            frames(1);
+            out.emplace_back(int(left->picturesDrawn() - l), int(right->picturesDrawn() - r));
+        }
+        return out;
+    }
+    MirrorReflection* left = nullptr;
+    MirrorReflection* right = nullptr;
+    Camera* main = nullptr;
+};
+
+TEST_F(MirrorScheduleTest, MirrorsInViewTakeTurnsAfterTheFirstPicture) {
+    ASSERT_GT(MirrorReflection::screenRadiusPixels(*main, at<MeshRenderer>("/Left")->worldBounds()),
+              MirrorReflection::kSmallRadiusPixels);
+    const auto first = drawnPerFrame(1);
+    EXPECT_EQ(first[0], std::make_pair(1, 1)); // both show something at once
+    int leftTotal = 0;
+    for (const auto& [l, r] : drawnPerFrame(8)) {
+        EXPECT_EQ(l + r, 1); // one reflection pass a frame
+        leftTotal += l;
+    }
+    EXPECT_EQ(leftTotal, 4);
+    EXPECT_EQ(engine.service<RenderSystem>().lastFrameStats().cameras, 2);
+}
+
+TEST_F(MirrorScheduleTest, ANewViewerGetsItsPictureAtOnce) {
+    frames(3);
+    const uint64_t before = left->picturesDrawn() + right->picturesDrawn();
+    at<Camera>("/Second")->render();
+    EXPECT_EQ(left->picturesDrawn() + right->picturesDrawn(), before + 2);
+    // Back to the main camera: its picture was replaced, so it is drawn again at once too.
+    const auto next = drawnPerFrame(1);
+    EXPECT_EQ(next[0], std::make_pair(1, 1));
+}
+
+TEST_F(MirrorScheduleTest, SmallMirrorsAreDrawnAgainOnlyEveryFewFrames) {
+    main->transform().setPosition({0, 1, -80});
+    ASSERT_LT(MirrorReflection::screenRadiusPixels(*main, at<MeshRenderer>("/Left")->worldBounds()),
+              MirrorReflection::kSmallRadiusPixels);
+    drawnPerFrame(1);
+    int total = 0;
+    for (const auto& [l, r] : drawnPerFrame(4 * MirrorReflection::kSmallRefreshEvery))
+        total += l + r;
+    EXPECT_EQ(total, 8); // each mirror every kSmallRefreshEvery frames
+    // Near again: back to every other frame.
+    main->transform().setPosition({0, 1, -6});
+    total = 0;
+    for (const auto& [l, r] : drawnPerFrame(8))
+        total += l + r;
+    EXPECT_EQ(total, 8);
+}
+
+TEST_F(MirrorTest, ScreenRadiusInPixelsFollowsDistanceAndLens) {
+    auto* cam = engine.scene()->createObject("Eye")->addComponent<Camera>();
+    cam->fieldOfView = 90.0f; // half the height is the distance
+    const float h = static_cast<float>(engine.service<RenderSystem>().screenHeight());
+    EXPECT_NEAR(MirrorReflection::screenRadiusPixels(*cam, {0, 0, 10, 1}), h / 20.0f, 1e-3f);
+    EXPECT_NEAR(MirrorReflection::screenRadiusPixels(*cam, {0, 0, 20, 1}), h / 40.0f, 1e-3f);
+    EXPECT_GT(MirrorReflection::screenRadiusPixels(*cam, {0, 0, 0.5f, 1}), 1e6f); // inside it
+    cam->orthographic = true;
+    cam->orthographicSize = 5.0f;
+    EXPECT_NEAR(MirrorReflection::screenRadiusPixels(*cam, {0, 0, 50, 1}), h / 10.0f, 1e-3f);
+}
+
 } // namespace
 } // namespace hb::test

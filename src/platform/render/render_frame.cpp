@@ -178,6 +178,7 @@ void RenderSystem::drawFrame() {
         frameSeconds_ = frameSeconds_ > 0.0 ? frameSeconds_ + (dt - frameSeconds_) * 0.05 : dt;
     }
     lastFrameAt_ = now;
+    ++frameNumber_;
     work_ = {};
     Scene* scene = engine().scene();
     gatherLights(scene);

@@ -120,6 +120,8 @@ class RenderSystem : public System {
     const RenderStats& lastFrameStats() const { return lastStats_; }
     // The bookkeeping of the last render phase (with or without GL).
     const RenderWork& lastFrameWork() const { return lastWork_; }
+    // Render phases run so far (drawn or not); what redraws on a schedule counts by it.
+    uint64_t frameNumber() const { return frameNumber_; }
     // Real time between render phases, smoothed over the last second or so.
     double frameSeconds() const { return frameSeconds_; }
     // Frame time, fps, draw calls per pass, objects drawn and culled, on a few lines.
@@ -179,6 +181,7 @@ class RenderSystem : public System {
     RenderWork work_, lastWork_;
     double frameSeconds_ = 0.0;
     double lastFrameAt_ = -1.0;
+    uint64_t frameNumber_ = 0;
 };
 
 // MeshRenderer, Camera, Light, TextMesh, Skybox, FlareLayer, RenderSettings, Bloom and LightShafts.

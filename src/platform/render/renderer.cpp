@@ -19,6 +19,9 @@ Renderer::~Renderer() {
         glDeleteVertexArrays(1, &emptyVao_);
     if (instanceBuffer_)
         glDeleteBuffers(1, &instanceBuffer_);
+    for (GLuint s : nearestMipSamplers_)
+        if (s)
+            glDeleteSamplers(1, &s);
 }
 
 void Renderer::ObjectProgram::defer(const char* name, const char* fragment, const char* defines) {
@@ -137,6 +140,7 @@ PixelImage Renderer::readScreen() const {
 
 void Renderer::setQualityLevel(int level, bool applyExpensiveChanges) {
     const int keptSamples = quality_.msaaSamples;
+    const int previousLevel = qualityLevel_;
     qualityLevel_ = std::clamp(level, 0, kQualityLevels - 1);
     quality_ = qualitySettings(qualityLevel_);
     GLint maxSamples = 0;
@@ -144,6 +148,14 @@ void Renderer::setQualityLevel(int level, bool applyExpensiveChanges) {
     quality_.msaaSamples = std::min(quality_.msaaSamples, static_cast<int>(maxSamples));
     if (!applyExpensiveChanges)
         quality_.msaaSamples = keptSamples;
+    // What the new level draws without goes back to GL now, not at exit. A map of another
+    // size, and the scene target a camera's effects need, are made again when first drawn.
+    if (shadowMap_.resolution() != quality_.shadowResolution)
+        shadowMap_.release();
+    if (quality_.msaaSamples == 0)
+        msaaTarget_.release();
+    if (qualityLevel_ != previousLevel && !quality_.smoothEdges && quality_.msaaSamples == 0)
+        sceneTarget_.release();
 }
 
 void Renderer::setPixelLightCount(int count) {

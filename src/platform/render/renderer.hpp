@@ -67,6 +67,10 @@ class Renderer {
     void setQualityLevel(int level, bool applyExpensiveChanges = true);
     int qualityLevel() const { return qualityLevel_; }
     const QualitySettings& quality() const { return quality_; }
+    // The side of the sun's shadow map held in GL; 0 when there is none.
+    int shadowMapResolution() const { return shadowMap_.allocated() ? shadowMap_.resolution() : 0; }
+    // Whether the off-screen colour target (effects, edge softening) is held in GL.
+    bool holdsSceneTarget() const { return sceneTarget_.framebuffer() != 0; }
     // How many point lights (brightest first) each object gets per pixel; the rest are
     // evaluated per vertex. At most 4. The sun is always per pixel.
     void setPixelLightCount(int count);
@@ -143,6 +147,8 @@ class Renderer {
     // The scene target onto the camera's viewport of the target, edges smoothed.
     void smoothEdges(const glm::ivec4& vp, GLuint targetFbo);
     void drawSky(const RenderCamera& camera, const glm::mat4& viewProj);
+    // The sampler unit 0 reads `texture` with at this quality: 0 for the texture's own.
+    GLuint samplerFor(const Texture& texture);
     LightPick pickLights(const DrawItem& item) const;
     void applyLights(const LightPick& pick, ObjectProgram& p);
 
@@ -156,6 +162,7 @@ class Renderer {
     std::shared_ptr<Texture> noise_;
     GLuint emptyVao_ = 0;
     GLuint instanceBuffer_ = 0;
+    std::array<GLuint, 2> nearestMipSamplers_{}; // clamped, repeating
     std::vector<InstanceData> instances_; // the pass being drawn
     MaterialLibrary materials_;
     TextureLibrary textures_;

@@ -130,6 +130,21 @@ static void bindTextureUnit(int unit, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
+GLuint Renderer::samplerFor(const Texture& texture) {
+    if (quality_.trilinear || !texture.hasGlMipmaps())
+        return 0;
+    GLuint& sampler = nearestMipSamplers_[texture.repeats() ? 1 : 0];
+    if (!sampler) {
+        glGenSamplers(1, &sampler);
+        const GLint wrap = texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+    return sampler;
+}
+
 Renderer::ItemState Renderer::stateOf(const DrawItem& item, bool shadows) const {
     const Material& m = *item.material;
     ItemState state;
@@ -163,6 +178,8 @@ void Renderer::drawBatch(const DrawItem& item, const ItemState& state, size_t fi
         auto tex = m.mainTexture();
         GLuint texId = tex ? tex->gpuId() : 0;
         bindTextureUnit(0, texId ? texId : white_->gpuId());
+        // Text keeps blending levels: its letters are thin, and there are few of its pixels.
+        glBindSampler(0, texId && m.shader() != ShaderKind::Text ? samplerFor(*tex) : 0);
         glUniform1i(p.textured, texId != 0);
         glUniform4fv(p.mainTexST, 1, glm::value_ptr(m.mainTextureST()));
         glUniform1f(p.worldUV, m.getFloat("_WorldUV"));
@@ -210,7 +227,7 @@ void Renderer::uploadInstances() {
 
 void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> items,
                           const glm::mat4& view, const glm::mat4& proj, float aspect) {
-    shadowMap_.ensure(quality_.shadowResolution);
+    shadowMap_.ensure(quality_.shadowResolution, quality_.shadowBilinear);
     const glm::mat4 camToWorld = glm::inverse(view);
     const glm::vec3 eye(camToWorld[3]);
     const glm::vec3 forward = -glm::normalize(glm::vec3(camToWorld[2]));
@@ -470,6 +487,7 @@ void Renderer::draw(const RenderCamera& camera, std::span<const DrawItem> items,
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    glBindSampler(0, 0); // the screen passes below read targets without mipmaps on unit 0
     glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CCW);
     stats_.mostSceneDrawCalls =

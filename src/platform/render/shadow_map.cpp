@@ -6,23 +6,32 @@
 namespace hb {
 
 ShadowMap::~ShadowMap() {
+    release();
+}
+
+void ShadowMap::release() {
     if (texture_)
         glDeleteTextures(1, &texture_);
     if (fbo_)
         glDeleteFramebuffers(1, &fbo_);
+    texture_ = 0;
+    fbo_ = 0;
+    resolution_ = 0;
 }
 
-void ShadowMap::ensure(int resolution) {
-    if (resolution == resolution_ && texture_)
+void ShadowMap::ensure(int resolution, bool bilinear) {
+    if (resolution == resolution_ && bilinear == bilinear_ && texture_)
         return;
     resolution_ = resolution;
+    bilinear_ = bilinear;
     if (!texture_)
         glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0,
                  GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint filter = bilinear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

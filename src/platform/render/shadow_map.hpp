@@ -5,8 +5,8 @@
 
 namespace hb {
 
-// Depth texture of the sun's view, sampled with hardware comparison (each tap is a bilinear
-// 2x2 percentage-closer filter).
+// Depth texture of the sun's view, sampled with hardware comparison: each tap a bilinear 2x2
+// percentage-closer filter, or the nearest texel's answer alone.
 class ShadowMap {
   public:
     ShadowMap() = default;
@@ -14,7 +14,10 @@ class ShadowMap {
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    void ensure(int resolution);
+    void ensure(int resolution, bool bilinear);
+    // Gives the texture and framebuffer back to GL; ensure() makes them again.
+    void release();
+    bool allocated() const { return texture_ != 0; }
     GLuint framebuffer() const { return fbo_; }
     GLuint texture() const { return texture_; }
     int resolution() const { return resolution_; }
@@ -30,6 +33,7 @@ class ShadowMap {
     GLuint fbo_ = 0;
     GLuint texture_ = 0;
     int resolution_ = 0;
+    bool bilinear_ = false;
     glm::mat4 viewProjection_{1.0f};
 };
 

@@ -121,6 +121,7 @@ void Texture::upload() {
     // many players run on stalls for seconds per frame with it.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glMipmaps_ = mipmaps_;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
 }
 

@@ -30,6 +30,9 @@ class Texture {
                    PixelSource remake = {});
     // The GL name, uploading pending pixels first (a context must be current). 0: nothing.
     virtual GLuint gpuId();
+    // What the GL texture was made with (valid once gpuId() has uploaded it).
+    bool hasGlMipmaps() const { return id_ != 0 && glMipmaps_; }
+    bool repeats() const { return repeat_; }
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
@@ -58,6 +61,7 @@ class Texture {
     Format format_ = Format::Rgba8;
     bool mipmaps_ = true;
     bool repeat_ = true;
+    bool glMipmaps_ = false;
 };
 
 } // namespace hb

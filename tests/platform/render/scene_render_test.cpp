@@ -7,6 +7,7 @@
 #include "platform/render/screen_effects.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace hb::test {
@@ -121,6 +122,59 @@ TEST_F(DrawnSceneTest, TopQualitySoftensEdgesAndKeepsFlatAreas) {
     PixelImage soft = frame();
     EXPECT_THAT(centre(soft), NearColor(glm::vec3(1, 0, 0)));
     EXPECT_GE(inBetween(soft), 1);
+}
+
+// A quality change gives back what the new level no longer draws with, and what it needs is
+// made again when drawn.
+TEST_F(DrawnSceneTest, QualityChangesFreeTheShadowMapAndTargetsTheyNoLongerUse) {
+    load("mirror");
+    Renderer& r = *rs().renderer();
+    const struct {
+        int quality;
+        int shadowMap;    // after the change, before a frame
+        int drawnMap;     // after a frame
+        bool sceneTarget; // after a frame
+    } steps[] = {
+        {2, 0, 2048, true}, {1, 0, 1024, false}, {0, 0, 0, false}, {2, 0, 2048, true}, {0, 0, 0, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE("quality " + std::to_string(step.quality));
+        rs().setQualityLevel(step.quality);
+        EXPECT_EQ(r.shadowMapResolution(), step.shadowMap);
+        if (step.quality == 0) {
+            EXPECT_FALSE(r.holdsSceneTarget());
+        }
+        frame();
+        EXPECT_EQ(r.shadowMapResolution(), step.drawnMap);
+        EXPECT_EQ(r.holdsSceneTarget(), step.sceneTarget);
+        EXPECT_EQ(rs().lastFrameStats().shadowDrawCalls > 0, step.drawnMap > 0);
+    }
+}
+
+// Below the top quality a texture is read from its nearer mip level alone: a repeating
+// texture on a floor seen at a slant looks the same as when two levels are blended (top
+// quality also softens edges, so the stripes' edges differ a little).
+TEST_F(DrawnSceneTest, TexturesLookTheSameWithOrWithoutBlendedMipLevels) {
+    load("slanted_stripes");
+    auto yellowIn = [](const PixelImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                n += image.channel(x, y, 0) > 200 && image.channel(x, y, 2) < 80;
+        return n;
+    };
+    rs().setQualityLevel(2);
+    const PixelImage blended = frame();
+    rs().setQualityLevel(0);
+    const PixelImage nearest = frame();
+    ASSERT_EQ(blended.rgba.size(), nearest.rgba.size());
+    long total = 0;
+    for (size_t i = 0; i < blended.rgba.size(); ++i)
+        total += std::abs(int(blended.rgba[i]) - int(nearest.rgba[i]));
+    EXPECT_LT(static_cast<double>(total) / static_cast<double>(blended.rgba.size()), 8.0);
+    const int pixels = blended.width * blended.height;
+    EXPECT_GT(yellowIn(blended), pixels / 10) << "the stripes repeat across the floor";
+    EXPECT_NEAR(yellowIn(nearest), yellowIn(blended), pixels / 50);
 }
 
 TEST_F(DrawnSceneTest, SceneLightsSkyTextAndEffects) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <random>
 
 #include <CLI/CLI.hpp>
 
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data", o.data, "player data file (default: the player's data folder)");
     cli.add_option("--assets", o.assets, "folder holding scenes/, prefabs/ and settings.json");
     cli.add_option("--scene", o.scene, "first scene");
-    cli.add_option("--seed", o.seed, "seed of the random source");
+    CLI::Option* seedOption = cli.add_option("--seed", o.seed, "seed of the random source");
     cli.add_option("--frames", o.frames, "frames to run headless without a script");
     cli.add_flag("--launch-times", launch.report,
                  "print when the window showed its first frame (for launch measurements)");
@@ -112,6 +113,12 @@ int main(int argc, char** argv) {
     // the end of the game with the progress unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    // Scripts, replays and headless runs repeat themselves from seed 1; a player in the window
+    // gets a new draw every launch (a recording keeps the seed it was played with).
+    const bool scripted = !o.script.empty() || !o.replay.empty();
+    if (!seedOption->count() && !scripted && !o.headless)
+        o.seed = std::random_device{}();
+
     hb::registerAllTypes();
     hb::Engine engine;
     if (!o.assets.empty())
@@ -121,7 +128,6 @@ int main(int argc, char** argv) {
     hb::LaunchTrace::mark("command line, types, engine");
 
     // A script opens its own data file with `data`; everything else opens it now.
-    const bool scripted = !o.script.empty() || !o.replay.empty();
     hb::PlayerDataNotice dataNotice;
     if (!scripted || !o.data.empty())
         dataNotice.opened(openStore(o), 0.0);

@@ -228,7 +228,7 @@ def finish_menu():
             image("Coin", "coin", (0.5, 0), (70, 70), pos=(-340, 350)),
             label("Score", "0", (0.5, 0), (440, 80), font=60, bold=True, pos=(-65, 350), align=0, color=INK,
                   id="score", fmt="moneyChange", fit=True),
-            label("BestCaption", "BEST TIME", (0.5, 0), (300, 44), font=30, pos=(-170, 450), color=GREY,
+            label("BestCaption", "BEST TIME LEFT", (0.5, 0), (300, 44), font=30, pos=(-170, 450), color=GREY,
                   id="bestCaption"),
             label("Best", " 00:00", (0.5, 0), (300, 60), font=46, bold=True, pos=(-170, 500), color=INK, id="best"),
             label("CurrentCaption", "TIME LEFT", (0.5, 0), (300, 44), font=30, pos=(170, 450), color=GREY,

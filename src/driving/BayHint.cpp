@@ -16,7 +16,7 @@ namespace {
 constexpr double kFlickerSeconds = 0.1;
 
 void setShown(Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get(); g && g->activeSelf() != shown)
+    if (GameObject* g = object.get())
         g->setActive(shown);
 }
 
@@ -40,7 +40,7 @@ void BayHint::describe(Schema<BayHint>& s) {
 void BayHint::show(const char* message) {
     if (Label* l = text.get(); l && message)
         l->text = message;
-    if (GameObject* p = panel.get(); p && p->activeSelf() != (message != nullptr))
+    if (GameObject* p = panel.get())
         p->setActive(message != nullptr);
 }
 
@@ -67,7 +67,7 @@ void BayHint::lateUpdate() {
         setShown(backBadge, backOk);
     }
     const bool partly = judge && (judge->tFront || judge->tBack) && !(front && back);
-    const char* said = message(partly, now);
+    const char* said = message(partly, front, back, now);
     show(said);
     const bool bothLines = isShown(frontLine) && isShown(backLine);
     if (said || frontOk || backOk || bothLines) {
@@ -76,7 +76,9 @@ void BayHint::lateUpdate() {
     }
 }
 
-const char* BayHint::message(bool partly, double now) {
+// With the truck partly in the bay: which way it still has to go, once it has been so for
+// `delay` seconds. `front` and `back`: both corners of that end covered.
+const char* BayHint::message(bool partly, bool front, bool back, double now) {
     const ParkingManager* judge = ParkingManager::instance.get();
     const MeshRenderer* bay = judge ? judge->ParkRenderer.get() : nullptr;
     const VehicleController* v = VehicleController::current();
@@ -94,8 +96,6 @@ const char* BayHint::message(bool partly, double now) {
     // the other not means the rig stands aside or askew: moving along the bay will not help.
     const char* forward = "DRIVE FORWARD A LITTLE";
     const char* reverse = "REVERSE A LITTLE";
-    const bool front = judge->t0 && judge->t1;
-    const bool back = judge->t2 && judge->t3;
     if (back && !judge->t0 && !judge->t1)
         return facesBayFront ? forward : reverse;
     if (front && !judge->t2 && !judge->t3)

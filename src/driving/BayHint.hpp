@@ -33,7 +33,7 @@ class BayHint : public Component {
         double since = -1.0; // when this end last became satisfied
         double lastSeen = -1.0;
     };
-    const char* message(bool partly, double now);
+    const char* message(bool partly, bool front, bool back, double now);
     bool badge(End& end, bool satisfied, double now);
     void show(const char* message);
     double partlySince_ = -1.0;

@@ -33,7 +33,7 @@ GameObject* BayPointer::findTarget() {
 
 void BayPointer::point(bool shown) {
     pointing_ = shown;
-    if (GameObject* a = arrow.get(); a && a->activeSelf() != shown)
+    if (GameObject* a = arrow.get())
         a->setActive(shown);
 }
 

@@ -25,7 +25,7 @@ void FirstYardHint::describe(Schema<FirstYardHint>& s) {
 
 void FirstYardHint::show(bool shown) {
     showing_ = shown;
-    if (GameObject* h = hint.get(); h && h->activeSelf() != shown)
+    if (GameObject* h = hint.get())
         h->setActive(shown);
 }
 
@@ -65,8 +65,7 @@ void FirstYardHint::showTouchLine() {
     if (line)
         if (auto* l = t->getComponent<Label>())
             l->text = *line;
-    if (t->activeSelf() != (line != nullptr))
-        t->setActive(line != nullptr);
+    t->setActive(line != nullptr);
 }
 
 void FirstYardHint::update() {

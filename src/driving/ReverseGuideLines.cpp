@@ -138,7 +138,7 @@ const ReverseGuideLines::MeasuredRig& ReverseGuideLines::measured(VehicleControl
 void ReverseGuideLines::lateUpdate() {
     VehicleController* v = findVehicle();
     showing_ = v && reversing(*v);
-    if (GameObject* g = lines.get(); g && g->activeSelf() != showing_)
+    if (GameObject* g = lines.get())
         g->setActive(showing_);
     if (!showing_)
         return;

@@ -135,14 +135,25 @@ TEST(ParkedBodies, TheSameRunTwiceGivesTheSameBits) {
     EXPECT_EQ(strikeTheYard(true).hash, strikeTheYard(true).hash);
 }
 
+// A cone standing in a trigger, left five seconds to come to rest.
+struct ConeInTrigger {
+    PhysicsWorld w;
+    BodyId cone;
+    TriggerLog log;
+    ConeInTrigger() {
+        addGround(w);
+        addStaticBox(w, {0, 0.5f, 0}, {3, 1, 3}, true);
+        cone = addCone(w, {0, 0.0f, 0});
+        stepFor(w, 5.0f, &log);
+    }
+};
+
 // A parked cone inside a trigger: a stay every step while parked, no exit until it is pushed.
 TEST(ParkedBodies, AConeParkedInATriggerStaysInsideUntilPushedOut) {
-    PhysicsWorld w;
-    addGround(w);
-    addStaticBox(w, {0, 0.5f, 0}, {3, 1, 3}, true);
-    BodyId cone = addCone(w, {0, 0.0f, 0});
-    TriggerLog log;
-    stepFor(w, 5.0f, &log);
+    ConeInTrigger t;
+    PhysicsWorld& w = t.w;
+    const BodyId cone = t.cone;
+    TriggerLog& log = t.log;
     ASSERT_TRUE(w.bodyParked(cone));
     const int staysBefore = log.stays;
     stepFor(w, 10.0f, &log);
@@ -159,12 +170,10 @@ TEST(ParkedBodies, AConeParkedInATriggerStaysInsideUntilPushedOut) {
 // Steps stepped without tracking may carry a cone out of a trigger and park it again
 // outside: the next tracked step must still see it gone.
 TEST(ParkedBodies, AConeParkedAgainDuringUntrackedStepsHasLeftItsTrigger) {
-    PhysicsWorld w;
-    addGround(w);
-    addStaticBox(w, {0, 0.5f, 0}, {3, 1, 3}, true);
-    BodyId cone = addCone(w, {0, 0.0f, 0});
-    TriggerLog log;
-    stepFor(w, 5.0f, &log);
+    ConeInTrigger t;
+    PhysicsWorld& w = t.w;
+    const BodyId cone = t.cone;
+    TriggerLog& log = t.log;
     ASSERT_TRUE(w.bodyParked(cone));
     w.setVelocity(cone, {0, 0, 4.0f}, {0, 0, 0});
     for (int i = 0; i < 400; ++i)

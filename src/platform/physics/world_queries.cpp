@@ -3,6 +3,7 @@
 
 #include "platform/physics/bt_convert.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/physics/ray_cast.hpp"
 #include "platform/physics/world_state.hpp"
 
 namespace hb {
@@ -49,7 +50,7 @@ std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& from, const glm::ve
         return std::nullopt;
     FilteredRay cb(*this, filter, a, b);
     cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    s_->world->rayTest(a, b, cb);
+    detail::castRay(*s_->world, a, b, cb);
     if (!cb.hasHit())
         return std::nullopt;
     RayHit hit;

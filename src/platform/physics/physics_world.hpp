@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct QueryFilter {
     bool hitTriggers = false;
     BodyId ignoreBody;  // typically the asking body itself
     BodyId ignoreBody2; // e.g. a hitched partner
+};
+
+struct RaySegment {
+    glm::vec3 from{0.0f}, to{0.0f};
 };
 
 struct RayHit {
@@ -157,6 +162,10 @@ class PhysicsWorld {
     // Queries, against the world as the last step left it plus later placements.
     std::optional<RayHit> raycast(const glm::vec3& from, const glm::vec3& to,
                                   const QueryFilter& filter = {}) const;
+    // raycast() for each of several rays close together (a vehicle's wheels), with one
+    // walk of the broadphase for all of them. hits[i] answers rays[i].
+    void raycastEach(std::span<const RaySegment> rays, const QueryFilter& filter,
+                     std::vector<std::optional<RayHit>>& hits) const;
 
     // Raycast wheels on a dynamic body; one set per body, replaced by a second call.
     // Null when there is no such body.

@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 
+#include <algorithm>
+
 #include "platform/physics/ray_box.hpp"
 
 namespace hb::detail {
@@ -111,12 +113,68 @@ class BroadphaseRay : public btBroadphaseRayCallback {
     Callback& cb_;
 };
 
+// The segment meets the closed box (Bullet's broadphase rounds the same test differently,
+// so this one counts touching as meeting).
+bool crosses(const btVector3& from, const btVector3& dir, const btDbvtVolume& v) {
+    btScalar enter = 0, leave = 1;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar lo = v.Mins()[i], hi = v.Maxs()[i];
+        if (dir[i] == 0) {
+            if (from[i] < lo || from[i] > hi)
+                return false;
+            continue;
+        }
+        const btScalar inv = 1 / dir[i];
+        btScalar a = (lo - from[i]) * inv, b = (hi - from[i]) * inv;
+        if (a > b)
+            std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+class Gather : public btBroadphaseAabbCallback {
+  public:
+    Gather(const Callback& filter, std::vector<RayBatch::Near>& near)
+        : filter_(filter), near_(near) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (filter_.needsCollision(object->getBroadphaseHandle()))
+            near_.push_back({object, &static_cast<const btDbvtProxy*>(proxy)->leaf->volume});
+        return true;
+    }
+
+  private:
+    const Callback& filter_;
+    std::vector<RayBatch::Near>& near_;
+};
+
 } // namespace
 
 void castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
              Callback& callback) {
     BroadphaseRay ray(from, to, callback);
     world.getBroadphase()->rayTest(from, to, ray);
+}
+
+RayBatch::RayBatch(btDbvtBroadphase& broadphase, const btVector3& lo, const btVector3& hi,
+                   const Callback& filter) {
+    Gather gather(filter, near_);
+    broadphase.aabbTest(lo, hi, gather);
+}
+
+void RayBatch::cast(const btVector3& from, const btVector3& to, Callback& callback) const {
+    const Ray ray(from, to, callback);
+    const btVector3 dir = to - from;
+    for (const Near& n : near_) {
+        if (callback.m_closestHitFraction == 0)
+            return;
+        if (crosses(from, dir, *n.volume))
+            ray.hitObject(n.object);
+    }
 }
 
 } // namespace hb::detail

@@ -63,13 +63,18 @@ void WheelSet::update(PhysicsWorld& world, float dt) {
     filter.ignoreBody = body_;
     filter.ignoreBody2 = ignored_;
 
+    rays_.resize(desc_.size());
+    for (size_t i = 0; i < desc_.size(); ++i) {
+        const glm::vec3 top = pose.apply(desc_[i].position);
+        rays_[i] = {top, top - up * (desc_[i].suspensionRest + desc_[i].radius)};
+    }
+    world.raycastEach(rays_, filter, hits_);
+
     for (size_t i = 0; i < desc_.size(); ++i) {
         const WheelDesc& d = desc_[i];
         const WheelInput& in = input_[i];
         WheelState& st = state_[i];
-        const glm::vec3 top = pose.apply(d.position);
-        std::optional<RayHit> hit =
-            world.raycast(top, top - up * (d.suspensionRest + d.radius), filter);
+        std::optional<RayHit>& hit = hits_[i];
         if (hit && glm::dot(hit->normal, up) < 0.2f)
             hit.reset(); // a wall, not ground
         const WheelState before = st;

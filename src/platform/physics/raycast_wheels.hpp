@@ -1,14 +1,15 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/physics/physics_types.hpp"
+#include "platform/physics/physics_world.hpp"
 
 namespace hb {
 
-class PhysicsWorld;
 class TyreConstraint;
 
 // One wheel: a ray from the suspension top straight down the body's up axis, a spring
@@ -96,6 +97,8 @@ class WheelSet {
     std::vector<WheelInput> input_;
     std::vector<WheelState> state_;
     std::vector<Frame> frames_;
+    std::vector<RaySegment> rays_; // this step's, kept for their storage
+    std::vector<std::optional<RayHit>> hits_;
     std::unique_ptr<TyreConstraint> constraint_;
 };
 

@@ -14,7 +14,9 @@ class FilteredRay : public btCollisionWorld::ClosestRayResultCallback {
   public:
     FilteredRay(const PhysicsWorld& w, const QueryFilter& f, const btVector3& from,
                 const btVector3& to)
-        : ClosestRayResultCallback(from, to), world_(w), filter_(f) {}
+        : ClosestRayResultCallback(from, to), world_(w), filter_(f) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return world_.passesFilter(static_cast<btCollisionObject*>(proxy->m_clientObject), filter_);
@@ -34,9 +36,22 @@ class FilteredRay : public btCollisionWorld::ClosestRayResultCallback {
         }
         return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
     }
-    int child_ = -1;
+    std::optional<RayHit> hit(const glm::vec3& from, const glm::vec3& to) const {
+        if (!hasHit())
+            return std::nullopt;
+        RayHit hit;
+        hit.collider = world_.colliderOf(m_collisionObject, child_);
+        if (!hit.collider)
+            return std::nullopt;
+        hit.body = world_.colliderBody(hit.collider);
+        hit.point = toGlm(m_hitPointWorld);
+        hit.normal = glm::normalize(toGlm(m_hitNormalWorld));
+        hit.distance = m_closestHitFraction * glm::length(to - from);
+        return hit;
+    }
 
   private:
+    int child_ = -1;
     const PhysicsWorld& world_;
     const QueryFilter& filter_;
 };
@@ -49,19 +64,30 @@ std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& from, const glm::ve
     if ((b - a).length2() < 1e-12f)
         return std::nullopt;
     FilteredRay cb(*this, filter, a, b);
-    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     detail::castRay(*s_->world, a, b, cb);
-    if (!cb.hasHit())
-        return std::nullopt;
-    RayHit hit;
-    hit.collider = colliderOf(cb.m_collisionObject, cb.child_);
-    if (!hit.collider)
-        return std::nullopt;
-    hit.body = colliderBody(hit.collider);
-    hit.point = toGlm(cb.m_hitPointWorld);
-    hit.normal = glm::normalize(toGlm(cb.m_hitNormalWorld));
-    hit.distance = cb.m_closestHitFraction * glm::length(to - from);
-    return hit;
+    return cb.hit(from, to);
+}
+
+void PhysicsWorld::raycastEach(std::span<const RaySegment> rays, const QueryFilter& filter,
+                               std::vector<std::optional<RayHit>>& hits) const {
+    hits.assign(rays.size(), std::nullopt);
+    if (rays.empty())
+        return;
+    btVector3 lo = toBt(rays[0].from), hi = lo;
+    for (const RaySegment& r : rays) {
+        lo.setMin(toBt(glm::min(r.from, r.to)));
+        hi.setMax(toBt(glm::max(r.from, r.to)));
+    }
+    const FilteredRay filterOnly(*this, filter, lo, hi); // asked for needsCollision only
+    const detail::RayBatch batch(s_->broadphase, lo, hi, filterOnly);
+    for (size_t i = 0; i < rays.size(); ++i) {
+        btVector3 a = toBt(rays[i].from), b = toBt(rays[i].to);
+        if ((b - a).length2() < 1e-12f)
+            continue;
+        FilteredRay cb(*this, filter, a, b);
+        batch.cast(a, b, cb);
+        hits[i] = cb.hit(rays[i].from, rays[i].to);
+    }
 }
 
 } // namespace hb

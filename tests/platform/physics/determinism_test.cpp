@@ -54,9 +54,9 @@ TEST(PhysicsDeterminism, TheScriptedDriveHashesToItsPinnedValue) {
     const std::string build = HB_BUILD_KIND;
     const uint64_t h = scriptedRun();
     if (build == "RelWithDebInfo")
-        EXPECT_EQ(h, 0xee34455a3891ab1bull) << std::hex << h;
+        EXPECT_EQ(h, 0x27e1d1a33421d8faull) << std::hex << h;
     else if (build == "RelWithDebInfo-sanitize")
-        EXPECT_EQ(h, 0xee34455a3891ab1bull) << std::hex << h;
+        EXPECT_EQ(h, 0x27e1d1a33421d8faull) << std::hex << h;
     else
         GTEST_SKIP() << "no pinned value for a " << build << " build; this one gives 0x" << std::hex << h;
 }

@@ -37,8 +37,9 @@ BodyId addTurnedBox(PhysicsWorld& w, glm::vec3 centre, glm::vec3 size, glm::quat
 // cylinder: every kind of object the ray walk treats apart.
 struct RayWorld {
     PhysicsWorld w;
+    BodyId ground;
     RayWorld() {
-        test::addGround(w);
+        ground = test::addGround(w);
         test::addStaticBox(w, {0, 0.5f, -10}, {2, 1, 2}); // the block
         addTurnedBox(w, {0, 1, 10}, {2, 1, 3},
                      glm::angleAxis(0.6f, glm::vec3(0, 1, 0)) *
@@ -53,6 +54,7 @@ struct RayWorld {
         b.local = {{1.5f, 0.2f, 0}, glm::angleAxis(0.5f, glm::vec3(0, 0, 1))};
         ball.shape = ShapeDesc::sphere(0.6f);
         ball.local.position = {0, 0.5f, 0};
+        a.layer = b.layer = ball.layer = 2;
         w.addCollider(rig, a);
         w.addCollider(rig, b);
         w.addCollider(rig, ball);
@@ -68,38 +70,39 @@ struct RayCase {
     glm::vec3 from, to;
 };
 
+const RayCase kCases[] = {
+    {"down onto the ground", {3, 2, 3}, {3, -2, 3}},
+    {"slanting onto the ground", {3, 2, 3}, {6, -1, 5}},
+    {"up into the ground from below", {3, -3, 3}, {3.2f, 2, 3}},
+    {"ends short of the ground", {3, 2, 3}, {3, 0.01f, 3}},
+    {"down onto the turned box", {0.1f, 4, 10.2f}, {0.1f, -1, 10.2f}},
+    {"sideways into the turned box", {-5, 1, 10.3f}, {5, 1.1f, 10}},
+    {"slanting into the turned box", {3, 5, 7}, {-1, -0.3f, 11}},
+    {"down onto the first box of the rig", {8.6f, 4, 0.5f}, {8.6f, -1, 0.5f}},
+    {"down onto the tilted box of the rig", {11.4f, 4, -0.5f}, {11.4f, -1, -0.5f}},
+    {"down onto the rig's ball", {10, 4, 0}, {10, 0.4f, 0}},
+    {"along the rig through both boxes", {6, 1.1f, 1.6f}, {14, 1.1f, -1.6f}},
+    {"down onto the cylinder", {-10, 4, 0.1f}, {-10, -1, 0.1f}},
+    {"sideways into the cylinder", {-14, 1, 0.2f}, {-6, 1, 0.2f}},
+    {"just above the ground, parallel", {-5, 0.002f, 3}, {5, 0.002f, 3}},
+    {"just over the block, parallel", {-5, 1.002f, -10}, {5, 1.002f, -10}},
+    {"just under the block's top, parallel", {-5, 0.9f, -10}, {5, 0.9f, -10}},
+    {"touching the block's edge", {-1.5f, 0.5f, -10}, {0, 2, -10}},
+    {"starting in the ground, heading sideways", {-5, -0.1f, 3}, {5, -0.1f, 3}},
+    {"starting deep in the ground", {3, -0.5f, 3}, {3, 3, 3}},
+    {"starting in the ground heading down", {3, -0.5f, 3}, {3, -0.8f, 3}},
+    {"starting inside the turned box", {0, 1, 10}, {0, 6, 10}},
+    {"starting in the ground's rim, heading in", {3, -0.01f, 3}, {3, -2, 3}},
+    {"starting in the ground's rim, heading out", {3, -0.01f, 3}, {3, 2, 3}},
+    {"past everything", {-30, 5, -30}, {30, 6, 30}},
+};
+
 // Bullet casts against a box rounded by its margin and stops within a millimetre of it;
 // the slab test meets the sharp box, so the two agree to about that.
 TEST(RayCast, MatchesBulletsRayTest) {
-    const RayCase cases[] = {
-        {"down onto the ground", {3, 2, 3}, {3, -2, 3}},
-        {"slanting onto the ground", {3, 2, 3}, {6, -1, 5}},
-        {"up into the ground from below", {3, -3, 3}, {3.2f, 2, 3}},
-        {"ends short of the ground", {3, 2, 3}, {3, 0.01f, 3}},
-        {"down onto the turned box", {0.1f, 4, 10.2f}, {0.1f, -1, 10.2f}},
-        {"sideways into the turned box", {-5, 1, 10.3f}, {5, 1.1f, 10}},
-        {"slanting into the turned box", {3, 5, 7}, {-1, -0.3f, 11}},
-        {"down onto the first box of the rig", {8.6f, 4, 0.5f}, {8.6f, -1, 0.5f}},
-        {"down onto the tilted box of the rig", {11.4f, 4, -0.5f}, {11.4f, -1, -0.5f}},
-        {"down onto the rig's ball", {10, 4, 0}, {10, 0.4f, 0}},
-        {"along the rig through both boxes", {6, 1.1f, 1.6f}, {14, 1.1f, -1.6f}},
-        {"down onto the cylinder", {-10, 4, 0.1f}, {-10, -1, 0.1f}},
-        {"sideways into the cylinder", {-14, 1, 0.2f}, {-6, 1, 0.2f}},
-        {"just above the ground, parallel", {-5, 0.002f, 3}, {5, 0.002f, 3}},
-        {"just over the block, parallel", {-5, 1.002f, -10}, {5, 1.002f, -10}},
-        {"just under the block's top, parallel", {-5, 0.9f, -10}, {5, 0.9f, -10}},
-        {"touching the block's edge", {-1.5f, 0.5f, -10}, {0, 2, -10}},
-        {"starting in the ground, heading sideways", {-5, -0.1f, 3}, {5, -0.1f, 3}},
-        {"starting deep in the ground", {3, -0.5f, 3}, {3, 3, 3}},
-        {"starting in the ground heading down", {3, -0.5f, 3}, {3, -0.8f, 3}},
-        {"starting inside the turned box", {0, 1, 10}, {0, 6, 10}},
-        {"starting in the ground's rim, heading in", {3, -0.01f, 3}, {3, -2, 3}},
-        {"starting in the ground's rim, heading out", {3, -0.01f, 3}, {3, 2, 3}},
-        {"past everything", {-30, 5, -30}, {30, 6, 30}},
-    };
     RayWorld world;
     btCollisionWorld& bw = world.w.bullet();
-    for (const RayCase& c : cases) {
+    for (const RayCase& c : kCases) {
         SCOPED_TRACE(c.what);
         const btVector3 a = toBt(c.from), b = toBt(c.to);
         Closest bullet(a, b), ours(a, b);
@@ -115,6 +118,35 @@ TEST(RayCast, MatchesBulletsRayTest) {
                     2e-3f);
         EXPECT_GT(ours.m_hitNormalWorld.dot(bullet.m_hitNormalWorld.normalized()), 0.999f);
         EXPECT_NEAR(ours.m_hitNormalWorld.length(), 1.0f, 1e-5f);
+    }
+}
+
+// The wheels ask for all their rays at once; each must get what it would alone, whatever
+// the others cross.
+TEST(RayCast, RaysAskedTogetherGetWhatEachGetsAlone) {
+    RayWorld world;
+    std::vector<RaySegment> rays;
+    for (const RayCase& c : kCases)
+        rays.push_back({c.from, c.to});
+    rays.push_back({{3, 2, 3}, {3, 2, 3}}); // no length
+    QueryFilter noRigNorGround;
+    noRigNorGround.layerMask = ~(1u << 2);
+    noRigNorGround.ignoreBody = world.ground;
+    for (const QueryFilter& filter : {QueryFilter{}, noRigNorGround}) {
+        std::vector<std::optional<RayHit>> hits;
+        world.w.raycastEach(rays, filter, hits);
+        ASSERT_EQ(hits.size(), rays.size());
+        for (size_t i = 0; i < rays.size(); ++i) {
+            SCOPED_TRACE(i < std::size(kCases) ? kCases[i].what : "no length");
+            const auto alone = world.w.raycast(rays[i].from, rays[i].to, filter);
+            ASSERT_EQ(hits[i].has_value(), alone.has_value());
+            if (!alone)
+                continue;
+            EXPECT_EQ(hits[i]->collider, alone->collider);
+            EXPECT_EQ(hits[i]->point, alone->point);
+            EXPECT_EQ(hits[i]->normal, alone->normal);
+            EXPECT_EQ(hits[i]->distance, alone->distance);
+        }
     }
 }
 

@@ -6,11 +6,9 @@
 
 namespace hb::detail {
 
-// What btCollisionWorld::rayTest does, with boxes (alone or as children of a compound)
-// hit by an exact slab test instead of Bullet's iterative convex cast: the broadphase walk,
-// the callback's needsCollision and closest-hit fraction, the early stop once a hit at
-// the ray's start is found, a compound child named in the shape info's triangle index.
-// Every other shape takes Bullet's own path, with the callback's flags.
+// What btCollisionWorld::rayTest does, each object met as ObjectRay meets it (boxes by an
+// exact slab test): the broadphase walk, the callback's needsCollision, the early stop once
+// a hit at the ray's start is found.
 void castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
              btCollisionWorld::RayResultCallback& callback);
 

@@ -54,4 +54,25 @@ std::optional<BoxRayHit> rayBox(const btVector3& from, const btVector3& to, cons
     return BoxRayHit{enter, normal};
 }
 
+bool segmentMeetsAabb(const btVector3& from, const btVector3& dir, const btVector3& lo,
+                      const btVector3& hi) {
+    btScalar enter = 0, leave = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (dir[i] == 0) {
+            if (from[i] < lo[i] || from[i] > hi[i])
+                return false;
+            continue;
+        }
+        const btScalar inv = 1 / dir[i];
+        btScalar a = (lo[i] - from[i]) * inv, b = (hi[i] - from[i]) * inv;
+        if (a > b)
+            std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
 } // namespace hb::detail

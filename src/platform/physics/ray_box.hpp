@@ -23,4 +23,10 @@ struct BoxRayHit {
 std::optional<BoxRayHit> rayBox(const btVector3& from, const btVector3& to, const btVector3& half,
                                 btScalar margin);
 
+// Whether the segment from `from` along `dir` (to from + dir) meets the closed box from
+// `lo` to `hi`, touching included: a cheap cull before an exact test, so it must not lose
+// what a test rounded a little differently would keep.
+bool segmentMeetsAabb(const btVector3& from, const btVector3& dir, const btVector3& lo,
+                      const btVector3& hi);
+
 } // namespace hb::detail

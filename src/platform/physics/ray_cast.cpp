@@ -1,7 +1,6 @@
 #include "platform/physics/ray_cast.hpp"
 
-#include <algorithm>
-
+#include "platform/physics/ray_box.hpp"
 #include "platform/physics/ray_object.hpp"
 
 namespace hb::detail {
@@ -35,29 +34,6 @@ class BroadphaseRay : public btBroadphaseRayCallback {
     ObjectRay ray_;
     Callback& cb_;
 };
-
-// Whether the segment meets the volume, touching included: rounded a little differently
-// from the broadphase's own test, it must not lose what that test would hand over.
-bool crosses(const btVector3& from, const btVector3& dir, const btDbvtVolume& v) {
-    btScalar enter = 0, leave = 1;
-    for (int i = 0; i < 3; ++i) {
-        const btScalar lo = v.Mins()[i], hi = v.Maxs()[i];
-        if (dir[i] == 0) {
-            if (from[i] < lo || from[i] > hi)
-                return false;
-            continue;
-        }
-        const btScalar inv = 1 / dir[i];
-        btScalar a = (lo - from[i]) * inv, b = (hi - from[i]) * inv;
-        if (a > b)
-            std::swap(a, b);
-        enter = std::max(enter, a);
-        leave = std::min(leave, b);
-        if (enter > leave)
-            return false;
-    }
-    return true;
-}
 
 class Gather : public btBroadphaseAabbCallback {
   public:
@@ -95,7 +71,7 @@ void RayBatch::cast(const btVector3& from, const btVector3& to, Callback& callba
     for (const Near& n : near_) {
         if (callback.m_closestHitFraction == 0)
             return;
-        if (crosses(from, dir, *n.volume))
+        if (segmentMeetsAabb(from, dir, n.volume->Mins(), n.volume->Maxs()))
             ray.hit(n.object);
     }
 }

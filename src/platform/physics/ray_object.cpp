@@ -59,10 +59,17 @@ void ObjectRay::hitCompound(btCollisionObject* object, const btCompoundShape& co
         if (child->getShapeType() == BOX_SHAPE_PROXYTYPE) {
             btCollisionWorld::LocalShapeInfo info{-1, i};
             hitBox(object, static_cast<const btBoxShape&>(*child), childPose, &info);
-        } else {
-            ChildCallback childCb(cb_, i);
-            btCollisionWorld::rayTestSingle(from_, to_, object, child, childPose, childCb);
+            continue;
         }
+        // Bullet's own compound walk leaves out the children whose bounds the ray misses,
+        // and its cast is too dear to spend on them.
+        btVector3 lo, hi;
+        child->getAabb(childPose, lo, hi);
+        const btVector3& from = from_.getOrigin();
+        if (!segmentMeetsAabb(from, to_.getOrigin() - from, lo, hi))
+            continue;
+        ChildCallback childCb(cb_, i);
+        btCollisionWorld::rayTestSingle(from_, to_, object, child, childPose, childCb);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/ray_box.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace hb::detail {

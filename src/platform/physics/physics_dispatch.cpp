@@ -37,6 +37,16 @@ template <class F> void callSide(GameObject* own, GameObject* bodyObject, F&& ca
         callObject(bodyObject, call);
 }
 
+// A cone lying in a yard's trigger has a stay every step that none of its components hears.
+bool hearsStays(const GameObject* g) {
+    if (!g)
+        return false;
+    for (const auto& c : g->components())
+        if (!c->type() || c->type()->hasTriggerStay)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void PhysicsSystem::dispatchExits(const std::vector<ColliderPair>& exits) {
@@ -65,8 +75,14 @@ void PhysicsSystem::dispatch(const StepEvents& events) {
                     c.onTriggerExit(other);
             };
         };
-        callSide(&a.collider->gameObject(), a.bodyObject.get(), send(*b.collider));
-        callSide(&b.collider->gameObject(), b.bodyObject.get(), send(*a.collider));
+        auto side = [&](const Entry& self, Collider& other) {
+            GameObject* own = &self.collider->gameObject();
+            GameObject* body = self.bodyObject.get();
+            if (kind != TriggerCall::Stay || hearsStays(own) || (body != own && hearsStays(body)))
+                callSide(own, body, send(other));
+        };
+        side(a, *b.collider);
+        side(b, *a.collider);
     };
     for (const ColliderPair& p : events.triggerExit)
         trigger(p, TriggerCall::Exit);

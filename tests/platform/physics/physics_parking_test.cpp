@@ -2,6 +2,8 @@
 // system's syncs; what the game does to them must still reach the world.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_probes.hpp"
 #include "platform/physics/physics_system.hpp"
 
@@ -44,6 +46,45 @@ TEST_F(PhysicsParkedProps, AParkedConeMovedByItsObjectIsThereAtTheNextStep) {
         transformOf("/Cone").setPosition({i % 2 ? 6.0f : 0.0f, 0, 0});
         step();
         EXPECT_EQ(callsOf("pad").size(), 2u + i) << "move " << i;
+    }
+}
+
+// The same through what carries it: its parent, an ancestor, a new parent.
+TEST_F(PhysicsParkedProps, AParkedConeMovedThroughItsParentsIsThereAtTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        {"its parent moved", [this] { transformOf("/Yard/Row").setPosition({6, 0, 0}); }},
+        {"its grandparent moved", [this] { transformOf("/Yard").setPosition({6, 0, 0}); }},
+        {"put under the holder at its local pose",
+         [this] {
+             ASSERT_TRUE(transformOf("/Yard/Row/RowCone").setParent(&transformOf("/Holder"), false));
+         }},
+        {"put under the holder where it stands, then the holder moved",
+         [this] {
+             Transform& cone = transformOf("/Yard/Row/RowCone");
+             ASSERT_TRUE(cone.setParent(&transformOf("/Holder")));
+             step();
+             EXPECT_TRUE(parked("/Holder/RowCone")) << "a new parent alone moves nothing";
+             transformOf("/Holder").setPosition(glm::vec3(6, 0, 0) + (glm::vec3(6, 0, 0) - cone.position()));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load("parked_props");
+        seconds(6.0);
+        test::physicsCalls().clear();
+        GameObject* cone = path("/Yard/Row/RowCone");
+        ASSERT_TRUE(world().bodyParked(cone->getComponent<Rigidbody>()->physicsId()));
+        c.move();
+        ASSERT_LT(glm::distance(cone->transform().position(), glm::vec3(6, 0, 0)), 1e-4f);
+        step();
+        EXPECT_EQ(callsOf("pad"), (Strings{"pad:enter:RowCone"}));
+        auto hit = down({6, 0, 0});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->rigidbody, cone->getComponent<Rigidbody>());
     }
 }
 

@@ -29,7 +29,8 @@ void PhysicsSystem::syncTransforms() {
 namespace {
 
 void sortUnique(std::vector<uint32_t>& v) {
-    std::sort(v.begin(), v.end());
+    if (!std::is_sorted(v.begin(), v.end()))
+        std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 

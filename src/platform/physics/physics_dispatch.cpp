@@ -56,15 +56,26 @@ void PhysicsSystem::dispatchExits(const std::vector<ColliderPair>& exits) {
 }
 
 void PhysicsSystem::dispatch(const StepEvents& events) {
-    auto entry = [this](ColliderId id) -> Entry {
+    static const Entry none;
+    auto entry = [this](ColliderId id) -> const Entry& {
         if (!id || id.value > byId_.size())
-            return {};
+            return none;
         return byId_[id.value - 1];
     };
     auto trigger = [&](const ColliderPair& p, TriggerCall kind) {
-        Entry a = entry(p.a), b = entry(p.b);
-        if (!a.collider || !b.collider)
+        const Entry& foundA = entry(p.a);
+        const Entry& foundB = entry(p.b);
+        if (!foundA.collider || !foundB.collider)
             return;
+        auto hears = [](const Entry& e) {
+            GameObject* own = &e.collider->gameObject();
+            GameObject* body = e.bodyObject.get();
+            return hearsStays(own) || (body != own && hearsStays(body));
+        };
+        if (kind == TriggerCall::Stay && !hears(foundA) && !hears(foundB))
+            return;
+        // Copies: a call may register colliders and move the table.
+        Entry a = foundA, b = foundB;
         auto send = [kind](Collider& other) {
             return [kind, &other](Component& c) {
                 if (kind == TriggerCall::Enter)
@@ -76,10 +87,8 @@ void PhysicsSystem::dispatch(const StepEvents& events) {
             };
         };
         auto side = [&](const Entry& self, Collider& other) {
-            GameObject* own = &self.collider->gameObject();
-            GameObject* body = self.bodyObject.get();
-            if (kind != TriggerCall::Stay || hearsStays(own) || (body != own && hearsStays(body)))
-                callSide(own, body, send(other));
+            if (kind != TriggerCall::Stay || hears(self))
+                callSide(&self.collider->gameObject(), self.bodyObject.get(), send(other));
         };
         side(a, *b.collider);
         side(b, *a.collider);

@@ -34,11 +34,25 @@ void sortUnique(std::vector<uint32_t>& v) {
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-// The union of two sorted lists, in order.
-void mergeInto(std::vector<uint32_t>& out, const std::vector<uint32_t>& a,
-               const std::vector<uint32_t>& b) {
+// `out` becomes the union of the sorted lists, in order.
+void unionOf(std::vector<uint32_t>& out, std::vector<uint32_t>& scratch,
+             std::initializer_list<const std::vector<uint32_t>*> lists) {
     out.clear();
-    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    for (const std::vector<uint32_t>* list : lists) {
+        if (list->empty())
+            continue;
+        scratch.clear();
+        std::set_union(out.begin(), out.end(), list->begin(), list->end(),
+                       std::back_inserter(scratch));
+        out.swap(scratch);
+    }
+}
+
+// Every index from `first` on in steps of `stride`, below `end`.
+void strided(std::vector<uint32_t>& out, size_t first, size_t stride, size_t end) {
+    out.clear();
+    for (size_t i = first; i < end; i += stride)
+        out.push_back(static_cast<uint32_t>(i));
 }
 
 } // namespace
@@ -56,27 +70,24 @@ void PhysicsSystem::syncTransforms(bool allFields) {
     for (uint32_t i : moved_)
         if (i < bodySlots_.size())
             extraBodies_.push_back(i);
-    if (allFields) {
-        extraBodies_.resize(bodySlots_.size());
-        std::iota(extraBodies_.begin(), extraBodies_.end(), 0u);
-    }
-    for (size_t i = turn; i < bodySlots_.size(); i += kParkedFieldRounds)
-        extraBodies_.push_back(static_cast<uint32_t>(i));
     sortUnique(extraBodies_);
+    if (allFields)
+        strided(round_, 0, 1, bodySlots_.size());
+    else
+        strided(round_, turn, kParkedFieldRounds, bodySlots_.size());
+    unionOf(due_, scratch_, {&liveBodies_, &round_, &extraBodies_});
     syncDueBodies(turn, allFields);
-    if (allFields) {
-        extraColliders_.resize(colliderSlots_.size());
-        std::iota(extraColliders_.begin(), extraColliders_.end(), 0u);
-    }
-    for (uint32_t b : extraBodies_)
-        for (uint32_t k = ownColliderStart_[b]; k < ownColliderStart_[b + 1]; ++k)
-            extraColliders_.push_back(ownColliders_[k]);
-    for (size_t i = turn; i < colliderSlots_.size(); i += kParkedFieldRounds)
-        extraColliders_.push_back(static_cast<uint32_t>(i));
+    if (allFields)
+        strided(round_, 0, 1, colliderSlots_.size());
+    else
+        strided(round_, turn, kParkedFieldRounds, colliderSlots_.size());
     sortUnique(extraColliders_);
+    sortUnique(ownDue_);
+    unionOf(due_, scratch_, {&liveColliders_, &round_, &ownDue_, &extraColliders_});
     syncDueColliders(turn, allFields);
     extraBodies_.clear();
     extraColliders_.clear();
+    ownDue_.clear();
     const size_t round = fieldRound_++;
     for (size_t i : statics_) {
         Collider& c = *colliders_[i];
@@ -89,7 +100,6 @@ void PhysicsSystem::syncTransforms(bool allFields) {
 // The bodies looked at every step and the parked ones due; a parked one is still passed by
 // when its object has not moved since the last look and its field round has not come.
 void PhysicsSystem::syncDueBodies(size_t turn, bool allFields) {
-    mergeInto(due_, liveBodies_, extraBodies_);
     for (uint32_t i : due_) {
         BodySlot& slot = bodySlots_[i];
         if (slot.parked && !allFields && i % kParkedFieldRounds != turn &&
@@ -98,12 +108,16 @@ void PhysicsSystem::syncDueBodies(size_t turn, bool allFields) {
         slot.lookedAt = fieldRound_;
         syncBody(*slot.body);
         slot.stamp = slot.body->poseStamp_;
+        // The colliders on its own object go with it (those of the others are looked at
+        // every step anyway).
+        if (slot.parked)
+            for (uint32_t k = ownColliderStart_[i]; k < ownColliderStart_[i + 1]; ++k)
+                ownDue_.push_back(ownColliders_[k]);
     }
 }
 
 // Re-attaching a changed collider marks the slots stale; they are rebuilt next time.
 void PhysicsSystem::syncDueColliders(size_t turn, bool allFields) {
-    mergeInto(due_, liveColliders_, extraColliders_);
     for (uint32_t i : due_) {
         ColliderSlot& slot = colliderSlots_[i];
         // On its resting body's own object: that object has not moved since it last looked.

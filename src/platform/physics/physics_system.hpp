@@ -143,7 +143,9 @@ class PhysicsSystem : public System {
     // Parked bodies to look at in the next sync besides what moved.
     std::vector<uint32_t> extraBodies_;
     std::vector<uint32_t> extraColliders_;
-    std::vector<uint32_t> moved_, due_; // scratch of one sync
+    // Scratch of one sync: moved bodies, a field round, what is due, own colliders of the
+    // parked bodies looked at.
+    std::vector<uint32_t> moved_, round_, due_, scratch_, ownDue_;
     TransformWatch watch_;              // the transforms of the parked bodies
     std::vector<size_t> statics_; // colliders_ indices of those with a body of their own
     bool slotsStale_ = true;

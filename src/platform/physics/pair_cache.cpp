@@ -1,5 +1,9 @@
 #include "platform/physics/pair_cache.hpp"
 
+#include <algorithm>
+
+#include "platform/engine/assert.hpp"
+
 namespace hb::detail {
 
 const std::vector<int>& PairCache::unheld() {
@@ -11,21 +15,51 @@ const std::vector<int>& PairCache::unheld() {
             if (!held(pairs[i]))
                 unheld_.push_back(i);
     }
+#if defined(HB_ASSERTS) && HB_ASSERTS
+    std::vector<int> fresh;
+    for (int i = 0; i < getNumOverlappingPairs(); ++i)
+        if (!held(getOverlappingPairArray()[i]))
+            fresh.push_back(i);
+    HB_ASSERT(fresh == unheld_);
+#endif
     return unheld_;
 }
 
+// A new pair goes last and is not held.
 btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
     const int before = getNumOverlappingPairs();
     btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
-    stale_ = stale_ || getNumOverlappingPairs() != before;
+    if (!stale_ && getNumOverlappingPairs() != before) {
+        HB_ASSERT(getNumOverlappingPairs() == before + 1 && !held(*pair));
+        unheld_.push_back(before);
+    }
     return pair;
 }
 
+// The last pair takes the place of the one removed: the list follows it there.
 void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
                                        btDispatcher* dispatcher) {
     const int before = getNumOverlappingPairs();
+    const btBroadphasePair* found = stale_ ? nullptr : findPair(proxy0, proxy1);
+    const int at = found ? int(found - getOverlappingPairArrayPtr()) : -1;
     void* info = btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
-    stale_ = stale_ || getNumOverlappingPairs() != before;
+    const int last = before - 1;
+    if (stale_ || getNumOverlappingPairs() == before)
+        return info;
+    if (at < 0 || getNumOverlappingPairs() != last) {
+        stale_ = true;
+        return info;
+    }
+    auto drop = [this](int index) {
+        auto it = std::lower_bound(unheld_.begin(), unheld_.end(), index);
+        if (it != unheld_.end() && *it == index)
+            unheld_.erase(it);
+    };
+    drop(at);
+    if (at != last && !unheld_.empty() && unheld_.back() == last) {
+        unheld_.pop_back();
+        unheld_.insert(std::lower_bound(unheld_.begin(), unheld_.end(), at), at);
+    }
     return info;
 }
 

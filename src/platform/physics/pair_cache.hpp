@@ -10,8 +10,8 @@ namespace hb::detail {
 // A held pair lies between two objects that sleep and stay asleep (a parked body and its
 // ground, say): Bullet would look at it every step only to find both inactive and move on.
 // Held pairs are skipped without touching them: the walks go through a list of the pairs
-// not held, made again only after pairs came, went or changed hold, so a yard of parked
-// cones costs the narrow phase nothing. Everything else (adding, finding, removing pairs,
+// not held, which follows pairs as they come and go and is made again when holds change,
+// so a yard of parked cones costs the narrow phase nothing. Everything else (adding, finding, removing pairs,
 // their order) is Bullet's own.
 class PairCache : public btHashedOverlappingPairCache {
   public:

@@ -36,30 +36,21 @@ btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBro
     return pair;
 }
 
-// The last pair takes the place of the one removed: the list follows it there.
+// The last pair takes the place of the one removed. When neither is in the list (two held
+// pairs: a parked body leaving) the list stands; otherwise it is made again at the next walk,
+// once however many pairs went.
 void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
                                        btDispatcher* dispatcher) {
     const int before = getNumOverlappingPairs();
     const btBroadphasePair* found = stale_ ? nullptr : findPair(proxy0, proxy1);
     const int at = found ? int(found - getOverlappingPairArrayPtr()) : -1;
     void* info = btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
-    const int last = before - 1;
     if (stale_ || getNumOverlappingPairs() == before)
         return info;
-    if (at < 0 || getNumOverlappingPairs() != last) {
-        stale_ = true;
-        return info;
-    }
-    auto drop = [this](int index) {
-        auto it = std::lower_bound(unheld_.begin(), unheld_.end(), index);
-        if (it != unheld_.end() && *it == index)
-            unheld_.erase(it);
-    };
-    drop(at);
-    if (at != last && !unheld_.empty() && unheld_.back() == last) {
-        unheld_.pop_back();
-        unheld_.insert(std::lower_bound(unheld_.begin(), unheld_.end(), at), at);
-    }
+    const int last = before - 1;
+    const bool listed = at >= 0 && std::binary_search(unheld_.begin(), unheld_.end(), at);
+    const bool lastListed = !unheld_.empty() && unheld_.back() == last;
+    stale_ = at < 0 || getNumOverlappingPairs() != last || listed || lastListed;
     return info;
 }
 

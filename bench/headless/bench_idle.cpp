@@ -9,9 +9,12 @@
 // cones cost when nothing comes near them.
 //
 //   bench_idle [ROUNDS [CONES]]     (5 rounds and 800 cones when not given)
-//   bench_idle profile      (only the coned drive, again and again: for perf)
+//   bench_idle profile [CONES [LEGS]]  (only that yard's drive, 60 legs of ten seconds unless
+//       LEGS is given: for perf; under callgrind the counts start with the drive)
 //   bench_idle profile-physics   (only the coned world stepped raw, again and again)
-//   bench_idle profile-standing  (only the coned yard, the truck standing, ten minutes)
+//   bench_idle profile-standing [CONES [FRAMES]]  (only that yard, the truck standing, ten
+//       minutes unless FRAMES is given; 0 cones is the bare yard; under callgrind the counts
+//       start when the standing begins)
 #include "yard_bench.hpp"
 
 #include "app/register_all.hpp"
@@ -27,6 +30,13 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +49,8 @@
 namespace {
 
 int gCones = 800; // laid beside the spawn; the second argument when given
+int gStandingFrames = 36000; // of the profile with the truck standing
+int gProfileLegs = 60;        // of the profiled drive
 
 // The thread's own CPU time: on a shared machine wall time also counts the waits for a core.
 double cpuSeconds() {
@@ -141,16 +153,23 @@ Timing measure(Yard kind, Profile profile = Profile::None) {
     if (profile == Profile::None || profile == Profile::Standing) {
         engine->runFrames(120, 1.0 / 60.0); // the cones are parked by now
         run(*engine, "drive 0 0 0\n");
+        if (profile == Profile::Standing)
+            CALLGRIND_ZERO_STATS;
         const double t0 = cpuSeconds();
-        engine->runFrames(profile == Profile::Standing ? 36000 : 3600, 1.0 / 60.0);
+        engine->runFrames(profile == Profile::Standing ? gStandingFrames : 3600, 1.0 / 60.0);
 
         t.standing = cpuSeconds() - t0;
-        if (profile == Profile::Standing)
+        if (profile == Profile::Standing) {
+            CALLGRIND_DUMP_STATS;
             return t;
+        }
     }
-    for (int leg = 0; leg < (profile == Profile::Frames ? 60 : 6); ++leg)
+    if (profile == Profile::Frames)
+        CALLGRIND_ZERO_STATS;
+    for (int leg = 0; leg < (profile == Profile::Frames ? gProfileLegs : 6); ++leg)
         t.frame += drive(*engine, leg);
     if (profile == Profile::Frames) {
+        CALLGRIND_DUMP_STATS;
         std::printf("cones parked at the end: %d, trigger stays in the last step: %zu\n",
                     parkedCones(*engine, cones),
                     engine->service<hb::PhysicsSystem>().world().events().triggerStay.size());
@@ -171,7 +190,11 @@ int main(int argc, char** argv) {
     hb::registerAllTypes();
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "profile" || first == "profile-physics" || first == "profile-standing") {
-        measure(Yard::Coned, first == "profile"           ? Profile::Frames
+        if (argc > 2)
+            gCones = std::max(0, std::atoi(argv[2]));
+        if (argc > 3)
+            gStandingFrames = gProfileLegs = std::max(1, std::atoi(argv[3]));
+        measure(gCones == 0 ? Yard::Bare : Yard::Coned, first == "profile"           ? Profile::Frames
                              : first == "profile-physics" ? Profile::Physics
                                                           : Profile::Standing);
         return 0;

@@ -17,6 +17,15 @@ void Component::setEnabled(bool on) {
     refreshActive();
 }
 
+void Component::setIdle(bool idle) {
+    if (idle_ == idle) return;
+    idle_ = idle;
+    if (!owner_) return;
+    // Waking counts as a switch-on: a walk under way then looks at every later component.
+    if (idle) owner_->scene().noteSwitchedOff();
+    else owner_->scene().noteSwitchedOn();
+}
+
 void Component::fault(const std::string& what) {
     const std::string typeName = type_ ? type_->name : std::string("Component");
     logLine(typeName + " on " + (owner_ ? owner_->name() : std::string("?")) + ": " + what);

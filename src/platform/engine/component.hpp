@@ -53,6 +53,17 @@ class Component : public Object {
     bool isActiveAndEnabled() const { return active_; }
     bool destroyed() const { return destroyed_; }
     bool started() const { return started_; }
+    // A component whose fixedUpdate, update and lateUpdate would do nothing until some other
+    // call (a contact, a message) gives it work can say so: the frame's walks then pass it
+    // by, so a scene full of such components waiting costs nothing per frame. Its other
+    // calls come as before; after setIdle(false) the per-frame ones come again from the
+    // next walk on, the one under way included if its turn is still to come.
+    void setIdle(bool idle);
+    bool idle() const { return idle_; }
+    // What a walk over this frame call would call now.
+    bool runsFrameCall(bool perFrame) const {
+        return active_ && started_ && !(perFrame && idle_);
+    }
     // Where it stands in its scene's component order (Scene::componentsInOrder) as of the
     // last rebuild of that order (Scene::orderStamp).
     int sceneOrder() const { return sceneOrder_; }
@@ -91,6 +102,7 @@ class Component : public Object {
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool faulted_ = false;
+    bool idle_ = false;
 };
 
 // Runs one call the engine makes into a component. What it throws stays with that

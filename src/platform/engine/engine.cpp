@@ -94,8 +94,9 @@ template <class F> void Engine::forEachActive(Scene::FrameCall which, F&& call) 
     const Scene::Callees callees = scene.callees(which);
     const std::vector<Component*>& all = *callees.all;
     const uint64_t on = scene.switchedOn();
-    auto callIfRunning = [&call](Component* c) {
-        if (c->isActiveAndEnabled() && c->started()) guardedCall(*c, [&] { call(*c); });
+    const bool perFrame = which != Scene::FrameCall::WillRender;
+    auto callIfRunning = [&call, perFrame](Component* c) {
+        if (c->runsFrameCall(perFrame)) guardedCall(*c, [&] { call(*c); });
     };
     size_t from = 0;
     for (uint32_t i : *callees.running) {

@@ -91,11 +91,10 @@ Scene::Callees Scene::callees(FrameCall call) {
     RunningCache& cache = running_[static_cast<int>(call)];
     if (!cache.list || cache.orderStamp != orderStamp_ || cache.activity != activity_) {
         auto running = std::make_shared<std::vector<uint32_t>>();
-        for (size_t i = 0; i < all->size(); ++i) {
-            const Component* c = (*all)[i];
-            if (c->isActiveAndEnabled() && c->started())
+        const bool perFrame = call != FrameCall::WillRender;
+        for (size_t i = 0; i < all->size(); ++i)
+            if ((*all)[i]->runsFrameCall(perFrame))
                 running->push_back(static_cast<uint32_t>(i));
-        }
         cache = {std::move(running), orderStamp_, activity_};
     }
     return {all, cache.list};

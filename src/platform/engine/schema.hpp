@@ -77,6 +77,8 @@ struct TypeInfo {
     // Whether it hears onWillRender: a frame that draws nothing may skip culling for classes
     // that do not.
     bool hasWillRender = true;
+    // Whether it hears onTriggerStay: a body lying in a trigger has its stays every step.
+    bool hasTriggerStay = true;
 
     const FieldAccess* field(const std::string& n) const;
     const HandlerInfo* handler(const std::string& n) const;
@@ -177,6 +179,8 @@ class TypeRegistry {
         info->hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
         info->hasWillRender =
             !std::is_same_v<decltype(&T::onWillRender), void (Component::*)(Camera&)>;
+        info->hasTriggerStay =
+            !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)>;
         Schema<T> s(*info);
         T::describe(s);
         return insert(std::move(info));

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/transform_watch.hpp"
 
 namespace hb {
 
@@ -40,6 +41,21 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
     }
     return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)),
             wrapDegrees(glm::degrees(z))};
+}
+
+Transform::~Transform() {
+    if (watch_) watch_->drop(*this);
+}
+
+void Transform::noteMove() {
+    if (watch_) watch_->noteMoved(*this);
+    for (Transform* c : children_)
+        if (c->watchedBelow_) c->noteMove();
+}
+
+void Transform::countWatched(int delta) {
+    for (Transform* t = this; t; t = t->parent_)
+        t->watchedBelow_ = static_cast<uint32_t>(static_cast<int64_t>(t->watchedBelow_) + delta);
 }
 
 uint64_t Transform::nextStamp() {
@@ -78,6 +94,7 @@ void Transform::detachFromParent() {
     if (!parent_) return;
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    if (watchedBelow_) parent_->countWatched(-static_cast<int>(watchedBelow_));
     parent_ = nullptr;
     touch();
 }
@@ -94,6 +111,7 @@ bool Transform::setParent(Transform* parent, bool keepWorld) {
     detachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    if (parent_ && watchedBelow_) parent_->countWatched(static_cast<int>(watchedBelow_));
     touch();
     if (keepWorld) setPositionAndRotation(wp, wr);
     owner_.afterReparent();

@@ -8,6 +8,7 @@
 namespace hb {
 
 class GameObject;
+class TransformWatch;
 
 // Euler angles in degrees, applied Z first, then X, then Y (yaw last), so a positive
 // yaw turns +Z (forward) toward +X (right).
@@ -21,6 +22,9 @@ glm::vec3 eulerFromQuat(const glm::quat& q);
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner), localStamp_(nextStamp()) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const { return parent_; }
@@ -98,9 +102,17 @@ class Transform {
   private:
     friend class GameObject;
     friend class Scene;
+    friend class TransformWatch;
     void detachFromParent();
     static uint64_t nextStamp();
-    void touch() { localStamp_ = nextStamp(); }
+    void touch() {
+        localStamp_ = nextStamp();
+        if (watchedBelow_) noteMove();
+    }
+    // Tells the watches of this subtree that their transforms may have moved.
+    void noteMove();
+    // Adds to the count of watched transforms here and in every ancestor.
+    void countWatched(int delta);
     // Brings the cache up to the current stamp; returns whether the part is still valid.
     bool cached(uint8_t part) const;
     void markCached(uint8_t part) const { cachedParts_ |= part; }
@@ -112,6 +124,12 @@ class Transform {
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
     uint64_t localStamp_;
+
+    TransformWatch* watch_ = nullptr;
+    uint32_t watchKey_ = 0;
+    uint32_t watchIndex_ = 0;   // in the watch's list
+    uint32_t watchedBelow_ = 0; // watched transforms in this subtree, this one included
+    bool moveNoted_ = false;    // in the watch's list of moves since its last take
 
     // World values as the parent chain gives them, each worked out on first use with the
     // same arithmetic as without a cache, so that cached and fresh values agree bit for bit.

@@ -36,6 +36,18 @@ template <class Owners> bool ownerParked(const Owners& o) {
 void ContactTracker::PairSet::beginStep() {
     seen.assign(pairs.size(), 0);
     seenCount = 0;
+    parkedHeld = false;
+}
+
+void ContactTracker::PairSet::refreshAwake() {
+    if (!awakeStale)
+        return;
+    awakeStale = false;
+    awake.clear();
+    for (uint32_t i = 0; i < pairs.size(); ++i)
+        if (!parked[i])
+            awake.push_back(i);
+    parkedCount = pairs.size() - awake.size();
 }
 
 bool ContactTracker::PairSet::markSeen(const ColliderPair& p, const Owners& o) {
@@ -46,22 +58,27 @@ bool ContactTracker::PairSet::markSeen(const ColliderPair& p, const Owners& o) {
     seenCount += seen[i] == 0;
     seen[i] = 1;
     owners[i] = o;
-    parked[i] = ownerParked(o);
+    const uint8_t nowParked = ownerParked(o);
+    awakeStale = awakeStale || parked[i] != nowParked;
+    parked[i] = nowParked;
     return true;
 }
 
 // A pair's manifold lies between its two owners; when both rested through the step, that
 // manifold was skipped and Bullet left its points as they were. A parked owner rests with
 // everything it touches.
+// The parked pairs are many and never change while parked: they count as seen without a
+// look, and only the others are walked.
 void ContactTracker::PairSet::holdResting(uint64_t step) {
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        if (seen[i])
-            continue;
-        if (!parked[i] && (!owners[i].a->restedThrough(step) || !owners[i].b->restedThrough(step)))
-            continue;
-        seen[i] = 1;
-        ++seenCount;
+    refreshAwake();
+    size_t seenAwake = 0;
+    for (uint32_t i : awake) {
+        if (!seen[i] && owners[i].a->restedThrough(step) && owners[i].b->restedThrough(step))
+            seen[i] = 1;
+        seenAwake += seen[i];
     }
+    seenCount = seenAwake + parkedCount;
+    parkedHeld = true;
 }
 
 void ContactTracker::PairSet::advance(const std::vector<ColliderPair>& added,
@@ -69,6 +86,7 @@ void ContactTracker::PairSet::advance(const std::vector<ColliderPair>& added,
                                       std::vector<ColliderPair>* gone) {
     if (unchanged(added.size()))
         return;
+    awakeStale = true;
     std::vector<ColliderPair> keptPairs;
     std::vector<Owners> keptOwners;
     std::vector<uint8_t> keptParked;
@@ -76,7 +94,7 @@ void ContactTracker::PairSet::advance(const std::vector<ColliderPair>& added,
     keptOwners.reserve(seenCount);
     keptParked.reserve(seenCount);
     for (size_t i = 0; i < pairs.size(); ++i) {
-        if (seen[i]) {
+        if (seen[i] || (parkedHeld && parked[i])) {
             keptPairs.push_back(pairs[i]);
             keptOwners.push_back(owners[i]);
             keptParked.push_back(parked[i]);
@@ -109,6 +127,7 @@ void ContactTracker::PairSet::advance(const std::vector<ColliderPair>& added,
 void ContactTracker::PairSet::refreshParked() {
     for (size_t i = 0; i < pairs.size(); ++i)
         parked[i] = ownerParked(owners[i]);
+    awakeStale = true;
 }
 
 void ContactTracker::PairSet::erase(ColliderId id, std::vector<ColliderPair>* gone) {
@@ -127,6 +146,7 @@ void ContactTracker::PairSet::erase(ColliderId id, std::vector<ColliderPair>* go
     pairs.resize(out);
     owners.resize(out);
     parked.resize(out);
+    awakeStale = true;
 }
 
 // Pairs already touching are marked; the points of the others are kept for a closer look.

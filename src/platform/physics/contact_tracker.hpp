@@ -56,7 +56,13 @@ class ContactTracker {
         std::vector<uint8_t> seen;       // per pair: met again this step
         std::vector<uint8_t> parked;     // per pair: an owner is parked
         size_t seenCount = 0;
+        // The pairs without a parked owner, and how many have one; made again after a change.
+        std::vector<uint32_t> awake;
+        size_t parkedCount = 0;
+        bool awakeStale = true;
+        bool parkedHeld = false; // this step, pairs with a parked owner count as seen
         void beginStep();
+        void refreshAwake();
         // Marks it seen when it is in the set; false when it is not.
         bool markSeen(const ColliderPair& p, const Owners& o);
         // Marks the pairs whose two objects rested through this step.

@@ -64,12 +64,9 @@ void DynamicsWorld::calculateSimulationIslands() {
     auto join = [&](const btCollisionObject* a, const btCollisionObject* b) {
         unions.unite(a->getIslandTag(), b->getIslandTag());
     };
-    btOverlappingPairCache& cache = *getPairCache();
+    auto& cache = static_cast<PairCache&>(*getPairCache());
     btBroadphasePair* pairs = cache.getOverlappingPairArrayPtr();
-    const int pairCount = cache.getNumOverlappingPairs();
-    for (int i = 0; i < pairCount; ++i) {
-        if (PairCache::held(pairs[i]))
-            continue;
+    for (int i : cache.unheld()) {
         const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         if (a && b && !isParked(*a) && !isParked(*b) && a->mergesSimulationIslands() &&

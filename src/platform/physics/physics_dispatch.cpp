@@ -37,6 +37,16 @@ template <class F> void callSide(GameObject* own, GameObject* bodyObject, F&& ca
         callObject(bodyObject, call);
 }
 
+// A cone lying in a yard's trigger has a stay every step that none of its components hears.
+bool hearsStays(const GameObject* g) {
+    if (!g)
+        return false;
+    for (const auto& c : g->components())
+        if (!c->type() || c->type()->hasTriggerStay)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void PhysicsSystem::dispatchExits(const std::vector<ColliderPair>& exits) {
@@ -46,15 +56,26 @@ void PhysicsSystem::dispatchExits(const std::vector<ColliderPair>& exits) {
 }
 
 void PhysicsSystem::dispatch(const StepEvents& events) {
-    auto entry = [this](ColliderId id) -> Entry {
+    static const Entry none;
+    auto entry = [this](ColliderId id) -> const Entry& {
         if (!id || id.value > byId_.size())
-            return {};
+            return none;
         return byId_[id.value - 1];
     };
     auto trigger = [&](const ColliderPair& p, TriggerCall kind) {
-        Entry a = entry(p.a), b = entry(p.b);
-        if (!a.collider || !b.collider)
+        const Entry& foundA = entry(p.a);
+        const Entry& foundB = entry(p.b);
+        if (!foundA.collider || !foundB.collider)
             return;
+        auto hears = [](const Entry& e) {
+            GameObject* own = &e.collider->gameObject();
+            GameObject* body = e.bodyObject.get();
+            return hearsStays(own) || (body != own && hearsStays(body));
+        };
+        if (kind == TriggerCall::Stay && !hears(foundA) && !hears(foundB))
+            return;
+        // Copies: a call may register colliders and move the table.
+        Entry a = foundA, b = foundB;
         auto send = [kind](Collider& other) {
             return [kind, &other](Component& c) {
                 if (kind == TriggerCall::Enter)
@@ -65,8 +86,12 @@ void PhysicsSystem::dispatch(const StepEvents& events) {
                     c.onTriggerExit(other);
             };
         };
-        callSide(&a.collider->gameObject(), a.bodyObject.get(), send(*b.collider));
-        callSide(&b.collider->gameObject(), b.bodyObject.get(), send(*a.collider));
+        auto side = [&](const Entry& self, Collider& other) {
+            if (kind != TriggerCall::Stay || hears(self))
+                callSide(&self.collider->gameObject(), self.bodyObject.get(), send(other));
+        };
+        side(a, *b.collider);
+        side(b, *a.collider);
     };
     for (const ColliderPair& p : events.triggerExit)
         trigger(p, TriggerCall::Exit);

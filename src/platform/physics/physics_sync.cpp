@@ -1,4 +1,8 @@
 // Keeping the world and the scene in step around each physics step.
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_pose.hpp"
 #include "platform/physics/physics_system.hpp"
@@ -22,36 +26,69 @@ void PhysicsSystem::syncTransforms() {
     syncTransforms(true);
 }
 
+namespace {
+
+void sortUnique(std::vector<uint32_t>& v) {
+    if (!std::is_sorted(v.begin(), v.end()))
+        std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+// `out` becomes the union of the sorted lists, in order.
+void unionOf(std::vector<uint32_t>& out, std::vector<uint32_t>& scratch,
+             std::initializer_list<const std::vector<uint32_t>*> lists) {
+    out.clear();
+    for (const std::vector<uint32_t>* list : lists) {
+        if (list->empty())
+            continue;
+        scratch.clear();
+        std::set_union(out.begin(), out.end(), list->begin(), list->end(),
+                       std::back_inserter(scratch));
+        out.swap(scratch);
+    }
+}
+
+// Every index from `first` on in steps of `stride`, below `end`.
+void strided(std::vector<uint32_t>& out, size_t first, size_t stride, size_t end) {
+    out.clear();
+    for (size_t i = first; i < end; i += stride)
+        out.push_back(static_cast<uint32_t>(i));
+}
+
+} // namespace
+
 void PhysicsSystem::syncTransforms(bool allFields) {
     takeParkChanges();
     if (slotsStale_)
         refreshSlots();
-    const size_t round = fieldRound_++;
+    if (liveStale_)
+        refreshLive();
     // A parked body is left alone unless its object moved or its turn has come round: the
     // slots whose index matches the round in kParkedFieldRounds.
-    const size_t turn = round % kParkedFieldRounds;
-    for (size_t i = 0, phase = 0; i < bodySlots_.size(); ++i) {
-        BodySlot& slot = bodySlots_[i];
-        slot.resting = slot.parked && !allFields && phase != turn &&
-                       slot.transform->worldChangeStamp() == slot.stamp;
-        phase = phase + 1 == kParkedFieldRounds ? 0 : phase + 1;
-        if (slot.resting)
-            continue;
-        syncBody(*slot.body);
-        slot.stamp = slot.body->poseStamp_;
-    }
-    // Re-attaching a changed collider marks the slots stale; they are rebuilt next time.
-    for (size_t i = 0, phase = 0; i < colliderSlots_.size(); ++i) {
-        ColliderSlot& slot = colliderSlots_[i];
-        const bool due = allFields || phase == turn;
-        phase = phase + 1 == kParkedFieldRounds ? 0 : phase + 1;
-        // On its resting body's own object: that object has not moved since it last looked.
-        if (!due && slot.onBodyObject && bodySlots_[slot.body].resting &&
-            slot.stamp == bodySlots_[slot.body].stamp)
-            continue;
-        syncCollider(*slot.collider);
-        slot.stamp = slot.collider->poseStamp_;
-    }
+    const size_t turn = fieldRound_ % kParkedFieldRounds;
+    watch_.takeMoved(moved_);
+    for (uint32_t i : moved_)
+        if (i < bodySlots_.size())
+            extraBodies_.push_back(i);
+    sortUnique(extraBodies_);
+    if (allFields)
+        strided(round_, 0, 1, bodySlots_.size());
+    else
+        strided(round_, turn, kParkedFieldRounds, bodySlots_.size());
+    unionOf(due_, scratch_, {&liveBodies_, &round_, &extraBodies_});
+    syncDueBodies(turn, allFields);
+    if (allFields)
+        strided(round_, 0, 1, colliderSlots_.size());
+    else
+        strided(round_, turn, kParkedFieldRounds, colliderSlots_.size());
+    sortUnique(extraColliders_);
+    sortUnique(ownDue_);
+    unionOf(due_, scratch_, {&liveColliders_, &round_, &ownDue_, &extraColliders_});
+    syncDueColliders(turn, allFields);
+    extraBodies_.clear();
+    extraColliders_.clear();
+    ownDue_.clear();
+    const size_t round = fieldRound_++;
     for (size_t i : statics_) {
         Collider& c = *colliders_[i];
         if (allFields || i % kFieldRounds == round % kFieldRounds ||
@@ -60,8 +97,42 @@ void PhysicsSystem::syncTransforms(bool allFields) {
     }
 }
 
+// The bodies looked at every step and the parked ones due; a parked one is still passed by
+// when its object has not moved since the last look and its field round has not come.
+void PhysicsSystem::syncDueBodies(size_t turn, bool allFields) {
+    for (uint32_t i : due_) {
+        BodySlot& slot = bodySlots_[i];
+        if (slot.parked && !allFields && i % kParkedFieldRounds != turn &&
+            slot.transform->worldChangeStamp() == slot.stamp)
+            continue;
+        slot.lookedAt = fieldRound_;
+        syncBody(*slot.body);
+        slot.stamp = slot.body->poseStamp_;
+        // The colliders on its own object go with it (those of the others are looked at
+        // every step anyway).
+        if (slot.parked)
+            for (uint32_t k = ownColliderStart_[i]; k < ownColliderStart_[i + 1]; ++k)
+                ownDue_.push_back(ownColliders_[k]);
+    }
+}
+
+// Re-attaching a changed collider marks the slots stale; they are rebuilt next time.
+void PhysicsSystem::syncDueColliders(size_t turn, bool allFields) {
+    for (uint32_t i : due_) {
+        ColliderSlot& slot = colliderSlots_[i];
+        // On its resting body's own object: that object has not moved since it last looked.
+        const BodySlot& body = bodySlots_[slot.body];
+        if (!allFields && i % kParkedFieldRounds != turn && slot.onBodyObject &&
+            body.lookedAt != fieldRound_ && body.parked && slot.stamp == body.stamp)
+            continue;
+        syncCollider(*slot.collider);
+        slot.stamp = slot.collider->poseStamp_;
+    }
+}
+
 void PhysicsSystem::refreshSlots() {
     slotsStale_ = false;
+    liveStale_ = true;
     if (onBodiesStale_) {
         onBodies_.clear();
         for (Collider* c : colliders_)
@@ -69,24 +140,65 @@ void PhysicsSystem::refreshSlots() {
                 onBodies_.push_back(c);
         onBodiesStale_ = false;
     }
+    watch_.clear();
+    extraBodies_.clear();
+    extraColliders_.clear();
     bodySlots_.clear();
     for (Rigidbody* b : bodies_) {
         b->slot_ = static_cast<uint32_t>(bodySlots_.size());
-        bodySlots_.push_back(
-            BodySlot{b, &b->transform(), b->poseStamp_, world_->bodyParked(b->id_), false});
+        bodySlots_.push_back(BodySlot{b, &b->transform(), b->poseStamp_, world_->bodyParked(b->id_)});
     }
     colliderSlots_.clear();
+    ownColliderStart_.assign(bodySlots_.size() + 1, 0);
     for (Collider* c : onBodies_) {
         const bool own = c->body_ && c->body_->slot_ < bodySlots_.size() &&
                          bodySlots_[c->body_->slot_].body == c->body_ &&
                          &c->body_->gameObject() == &c->gameObject();
-        colliderSlots_.push_back(ColliderSlot{c, &c->gameObject().transform(), c->poseStamp_,
-                                              c->body_ ? c->body_->slot_ : 0u, own});
+        const uint32_t body = c->body_ ? c->body_->slot_ : 0u;
+        colliderSlots_.push_back(
+            ColliderSlot{c, &c->gameObject().transform(), c->poseStamp_, body, own});
+        if (own)
+            ++ownColliderStart_[body + 1];
     }
+    for (size_t i = 1; i < ownColliderStart_.size(); ++i)
+        ownColliderStart_[i] += ownColliderStart_[i - 1];
+    ownColliders_.assign(ownColliderStart_.back(), 0);
+    std::vector<uint32_t> fill(ownColliderStart_.begin(), ownColliderStart_.end() - 1);
+    for (uint32_t i = 0; i < colliderSlots_.size(); ++i)
+        if (colliderSlots_[i].onBodyObject)
+            ownColliders_[fill[colliderSlots_[i].body]++] = i;
+    for (uint32_t i = 0; i < bodySlots_.size(); ++i)
+        if (bodySlots_[i].parked)
+            watchParked(i);
     statics_.clear();
     for (size_t i = 0; i < colliders_.size(); ++i)
         if (colliders_[i]->ownBody_)
             statics_.push_back(i);
+}
+
+// From now on its transform's writes are heard of; whatever changed before it was watched
+// (a move, colliders out of step with it) gets one look at the next sync.
+void PhysicsSystem::watchParked(uint32_t i) {
+    BodySlot& slot = bodySlots_[i];
+    slot.watched = watch_.add(slot.body->transform(), i);
+    extraBodies_.push_back(i);
+    for (uint32_t k = ownColliderStart_[i]; k < ownColliderStart_[i + 1]; ++k)
+        extraColliders_.push_back(ownColliders_[k]);
+}
+
+void PhysicsSystem::refreshLive() {
+    liveStale_ = false;
+    liveBodies_.clear();
+    for (uint32_t i = 0; i < bodySlots_.size(); ++i)
+        if (!bodySlots_[i].parked || !bodySlots_[i].watched)
+            liveBodies_.push_back(i);
+    liveColliders_.clear();
+    for (uint32_t i = 0; i < colliderSlots_.size(); ++i) {
+        const ColliderSlot& c = colliderSlots_[i];
+        const BodySlot& b = bodySlots_[c.body];
+        if (!c.onBodyObject || !b.parked || !b.watched)
+            liveColliders_.push_back(i);
+    }
 }
 
 void PhysicsSystem::takeParkChanges() {
@@ -94,8 +206,18 @@ void PhysicsSystem::takeParkChanges() {
         Rigidbody* b = rigidbodyFor(id);
         if (!b || slotsStale_ || b->slot_ >= bodySlots_.size() || bodySlots_[b->slot_].body != b)
             continue; // the next rebuild asks the world
-        bodySlots_[b->slot_].parked = parked;
-        bodySlots_[b->slot_].stamp = b->poseStamp_;
+        BodySlot& slot = bodySlots_[b->slot_];
+        if (slot.parked == parked)
+            continue;
+        slot.parked = parked;
+        slot.stamp = b->poseStamp_;
+        liveStale_ = true;
+        if (parked) {
+            watchParked(b->slot_);
+        } else {
+            watch_.remove(b->transform());
+            slot.watched = false;
+        }
     }
 }
 
@@ -201,7 +323,10 @@ void PhysicsSystem::writeBack() {
     takeParkChanges();
     if (slotsStale_)
         refreshSlots();
-    for (const BodySlot& slot : bodySlots_) {
+    if (liveStale_)
+        refreshLive();
+    for (uint32_t i : liveBodies_) {
+        const BodySlot& slot = bodySlots_[i];
         if (slot.parked)
             continue; // Bullet does not move it
         Rigidbody* b = slot.body;

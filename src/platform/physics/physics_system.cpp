@@ -37,10 +37,14 @@ void PhysicsSystem::sceneUnloading() {
     colliders_.clear();
     onBodies_.clear(); // the old scene's colliders are freed right after this
     onBodiesStale_ = true;
+    watch_.clear();
     bodySlots_.clear();
     colliderSlots_.clear();
+    extraBodies_.clear();
+    extraColliders_.clear();
     statics_.clear();
     slotsStale_ = true;
+    liveStale_ = true;
     fieldRound_ = 0;
     bodies_.clear();
     wheels_.clear();

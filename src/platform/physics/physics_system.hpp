@@ -5,6 +5,7 @@
 
 #include "platform/engine/ref.hpp"
 #include "platform/engine/system.hpp"
+#include "platform/engine/transform_watch.hpp"
 #include "platform/physics/physics_world.hpp"
 
 namespace hb {
@@ -88,7 +89,11 @@ class PhysicsSystem : public System {
     void validate() const;
     void syncTransforms(bool allFields);
     void refreshSlots();
+    void refreshLive();
     void takeParkChanges();
+    void watchParked(uint32_t slot);
+    void syncDueBodies(size_t turn, bool allFields);
+    void syncDueColliders(size_t turn, bool allFields);
     void rebuildWheels();
     void pushWheelInputs();
     void placeWheelVisuals();
@@ -108,15 +113,16 @@ class PhysicsSystem : public System {
     size_t fieldRound_ = 0;            // which eighth of the statics has its fields compared
     std::vector<Collider*> onBodies_;  // the colliders of bodies, rebuilt when stale
     bool onBodiesStale_ = true;
-    // What one sync walks, rebuilt when stale. A body the world has parked (and the
-    // colliders on its own object) has its pose looked at every step through the stamp
-    // kept here, and its fields once in a while.
+    // What one sync walks, rebuilt when stale. A parked body (and the colliders on its own
+    // object) is looked at when its transform is written (the watch tells), when its turn
+    // for a look at its fields comes round, and once after it parks; the rest every step.
     struct BodySlot {
         Rigidbody* body;
         const Transform* transform;
         uint64_t stamp;
         bool parked;
-        bool resting; // parked, and passed by in this sync
+        bool watched = false;    // parked, and its transform's writes reach watch_
+        size_t lookedAt = ~size_t(0); // the last sync round that looked at it
     };
     struct ColliderSlot {
         Collider* collider;
@@ -127,6 +133,20 @@ class PhysicsSystem : public System {
     };
     std::vector<BodySlot> bodySlots_;
     std::vector<ColliderSlot> colliderSlots_; // the colliders of bodies
+    // Per body slot, where its colliders on its own object start in ownColliders_.
+    std::vector<uint32_t> ownColliderStart_;
+    std::vector<uint32_t> ownColliders_;
+    // Looked at every step, in slot order: bodies not parked (or not watched), and the
+    // colliders of those and those below a body's own object. Rebuilt when parking changes.
+    std::vector<uint32_t> liveBodies_, liveColliders_;
+    bool liveStale_ = true;
+    // Parked bodies to look at in the next sync besides what moved.
+    std::vector<uint32_t> extraBodies_;
+    std::vector<uint32_t> extraColliders_;
+    // Scratch of one sync: moved bodies, a field round, what is due, own colliders of the
+    // parked bodies looked at.
+    std::vector<uint32_t> moved_, round_, due_, scratch_, ownDue_;
+    TransformWatch watch_;              // the transforms of the parked bodies
     std::vector<size_t> statics_; // colliders_ indices of those with a body of their own
     bool slotsStale_ = true;
     std::vector<Rigidbody*> bodies_;     // registered, in registration order

@@ -45,11 +45,12 @@ template <class Fn> void forEachPair(btDiscreteDynamicsWorld& world, Fn&& fn) {
 
 // Pairs with a parked side are held out of the narrow phase: the other side rests too.
 void holdParkedPairs(btDiscreteDynamicsWorld& world) {
-    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    auto& cache = static_cast<PairCache&>(*world.getPairCache());
+    btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         const auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         const auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-        PairCache::hold(pairs[i], DynamicsWorld::isParked(*o0) || DynamicsWorld::isParked(*o1));
+        cache.hold(pairs[i], DynamicsWorld::isParked(*o0) || DynamicsWorld::isParked(*o1));
     }
 }
 

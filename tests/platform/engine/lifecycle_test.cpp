@@ -262,5 +262,56 @@ TEST_F(Lifecycle, SwitchesMadeDuringAPhaseTakeEffectForTheRestOfIt) {
                             "on:lateUpdate", "shown:lateUpdate"}));
 }
 
+// An idle component is passed by in every per-frame walk and keeps its other calls; woken
+// during a phase, it is called in that phase if its turn is still to come.
+TEST_F(Lifecycle, IdleComponentsSitOutTheFramesUntilWoken) {
+    TypeRegistry::instance().add<Hooked>("Hooked");
+    load("empty");
+    Scene& s = *engine.scene();
+    std::map<std::string, Hooked*> h;
+    for (const char* name : {"early", "switcher", "later", "dozer"}) {
+        h[name] = s.createObject(name)->addComponent<Hooked>();
+        h[name]->label = name;
+        h[name]->recordFrames = true;
+    }
+    frames(1); // every one started
+    h["early"]->setIdle(true);
+    h["later"]->setIdle(true);
+    auto perFrame = [] {
+        Calls out;
+        for (const std::string& c : calls())
+            if (c.ends_with("pdate"))
+                out.push_back(c);
+        calls().clear();
+        return out;
+    };
+    calls().clear();
+    frames(3, 0.02); // a fixed step in every frame
+    EXPECT_EQ(perFrame(), (Calls{"switcher:fixedUpdate", "dozer:fixedUpdate", "switcher:update",
+                                 "dozer:update", "switcher:lateUpdate", "dozer:lateUpdate",
+                                 "switcher:fixedUpdate", "dozer:fixedUpdate", "switcher:update",
+                                 "dozer:update", "switcher:lateUpdate", "dozer:lateUpdate",
+                                 "switcher:fixedUpdate", "dozer:fixedUpdate", "switcher:update",
+                                 "dozer:update", "switcher:lateUpdate", "dozer:lateUpdate"}));
+    h["early"]->setEnabled(false);
+    h["early"]->setEnabled(true);
+    EXPECT_EQ(calls(), (Calls{"early:onDisable", "early:onEnable"})) << "its other calls come";
+    calls().clear();
+    h["switcher"]->whenUpdated = [&](Hooked&) {
+        h["early"]->setIdle(false);
+        h["later"]->setIdle(false);
+        h["dozer"]->setIdle(true);
+        h["switcher"]->whenUpdated = nullptr;
+    };
+    frames(1, 0.02);
+    EXPECT_EQ(perFrame(), (Calls{"switcher:fixedUpdate", "dozer:fixedUpdate", "switcher:update",
+                                 "later:update", "early:lateUpdate", "switcher:lateUpdate",
+                                 "later:lateUpdate"}));
+    frames(1, 0.02);
+    EXPECT_EQ(perFrame(), (Calls{"early:fixedUpdate", "switcher:fixedUpdate", "later:fixedUpdate",
+                                 "early:update", "switcher:update", "later:update",
+                                 "early:lateUpdate", "switcher:lateUpdate", "later:lateUpdate"}));
+}
+
 } // namespace
 } // namespace hb::test

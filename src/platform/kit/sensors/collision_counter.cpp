@@ -11,6 +11,7 @@ namespace hb {
 
 void CollisionCounter::start() {
     coolUntil_ = 0.0;
+    restWhileUntouched();
     if (GameObject* manager = gameObject().scene().findWithTag("Manager"))
         judge_ = manager->getComponent<ParkingJudge>();
     if (!judge_)
@@ -18,14 +19,21 @@ void CollisionCounter::start() {
 }
 
 void CollisionCounter::update() {
-    if (touching_.empty())
-        return;
     PhysicsSystem* physics = PhysicsSystem::find();
     std::erase_if(touching_, [physics](const Contact& c) {
         return !physics || !physics->world().touching(c.own, c.truck);
     });
     if (!touching_.empty())
         coolUntil_ = std::max(coolUntil_, engine().time() + kCoolingSeconds);
+    restWhileUntouched();
+}
+
+// Its update only follows the truck's contacts: with none it has nothing to do, and a yard
+// holds hundreds of these. A kind with a fixed or late update of its own keeps its frames.
+void CollisionCounter::restWhileUntouched() {
+    const TypeInfo* t = type();
+    const bool framesOfItsOwn = !t || t->hasFixedUpdate || t->hasLateUpdate;
+    setIdle(touching_.empty() && !framesOfItsOwn);
 }
 
 void CollisionCounter::holdWhileTouching(const Collision& collision) {
@@ -34,6 +42,7 @@ void CollisionCounter::holdWhileTouching(const Collision& collision) {
     const Contact c{collision.ownCollider->physicsId(), collision.collider->physicsId()};
     if (std::find(touching_.begin(), touching_.end(), c) == touching_.end())
         touching_.push_back(c);
+    setIdle(false);
 }
 
 void CollisionCounter::onCollisionEnter(Collision& collision) {

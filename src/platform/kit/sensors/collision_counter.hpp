@@ -34,6 +34,7 @@ class CollisionCounter : public Component {
     static bool isPlayerBody(const Collision& collision);
 
     void holdWhileTouching(const Collision& collision);
+    void restWhileUntouched();
 
     struct Contact {
         ColliderId own, truck;

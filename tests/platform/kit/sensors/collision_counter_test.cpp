@@ -1,6 +1,7 @@
 // Obstacles reporting the truck's hits to the judge: who counts, the cooling, and the
 // fine and alarms that follow a hit the judge counts.
 #include "platform/audio/audio_source.hpp"
+#include "platform/kit/sensors/obstacle_collision_counter.hpp"
 #include "platform/kit/sensors/parked_car_collision_counter.hpp"
 #include "platform/render/light.hpp"
 #include "sensor_fixture.hpp"
@@ -46,6 +47,22 @@ TEST_F(CollisionCounterTest, EachObstacleReportsOncePerThreeSeconds) {
     hit("/Cone1");
     EXPECT_EQ(judge()->reported, 3);
     EXPECT_EQ(fines(), 3);
+}
+
+// Resting against an obstacle keeps it cooling past the three seconds, so contact that comes
+// and goes is still the one hit; once the truck has left, it cools down.
+TEST_F(CollisionCounterTest, AnObstacleTheTruckKeepsTouchingKeepsCooling) {
+    const glm::vec3 spot = object("/Cone1")->transform().position();
+    Rigidbody* truck = at<Rigidbody>("/Truck");
+    truck->placeAtRest(spot + glm::vec3(0.0f, 0.0f, -1.5f), glm::quat(1, 0, 0, 0));
+    truck->setVelocity({0.0f, 0.0f, 3.0f});
+    seconds(5.0);
+    auto* cone = at<ObstacleCollisionCounter>("/Cone1");
+    EXPECT_TRUE(cone->cooling()) << "still touching";
+    EXPECT_EQ(judge()->reported, 1);
+    truck->placeAtRest(spot + glm::vec3(0.0f, 0.0f, -20.0f), glm::quat(1, 0, 0, 0));
+    seconds(3.1);
+    EXPECT_FALSE(cone->cooling());
 }
 
 // A hit the judge counts as part of an impact it already counted costs nothing and sounds

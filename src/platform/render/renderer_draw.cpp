@@ -31,7 +31,7 @@ struct Renderer::ItemState {
     float distance = 0.0f; // from the eye to the bounding sphere's centre
 };
 
-Renderer::ObjectProgram& Renderer::programFor(const Material& material) {
+Renderer::ObjectProgram& Renderer::programFor(const Material& material, const ItemState& state) {
     const bool cutout = material.getFloat("_Cutoff") > 0.0f;
     switch (material.shader()) {
     case ShaderKind::Unlit:
@@ -40,8 +40,17 @@ Renderer::ObjectProgram& Renderer::programFor(const Material& material) {
         return mirror_;
     case ShaderKind::Text:
         return text_;
-    default:
-        return cutout ? litCutout_ : lit_;
+    default: {
+        LitVariant v;
+        v.shadowTaps = state.receiveShadows ? quality_.shadowFilterTaps : 0;
+        const auto texture = material.mainTexture();
+        v.textured = texture && texture->gpuId() != 0;
+        v.gloss = material.getFloat("_Glossiness") > 0.0f;
+        v.pixelLights = state.lights.perPixel > 0;
+        v.vertexLights = state.lights.perVertex > 0;
+        v.cutout = cutout;
+        return litProgram(v);
+    }
     }
 }
 
@@ -58,7 +67,6 @@ void Renderer::setFrameUniforms(ObjectProgram& p, const FrameState& frame) {
     glUniform1i(p.mainTex, 0);
     glUniform1i(p.shadowMap, 1);
     glUniform1i(p.reflectionTex, 2);
-    glUniform1i(p.shadowTaps, quality_.shadowFilterTaps);
     glUniform1f(p.shadowTexel,
                 shadowMap_.resolution() > 0 ? 0.75f / shadowMap_.resolution() : 0.0f);
     glUniform3fv(p.cameraPos, 1, glm::value_ptr(frame.eye));
@@ -163,7 +171,7 @@ Renderer::ItemState Renderer::stateOf(const DrawItem& item, bool shadows) const 
 void Renderer::drawBatch(const DrawItem& item, const ItemState& state, size_t firstInstance,
                          GLsizei count, FrameState& frame) {
     const Material& m = *item.material;
-    ObjectProgram& p = programFor(m);
+    ObjectProgram& p = programFor(m, state);
     if (!p.ready())
         return;
     if (frame.program != &p) {

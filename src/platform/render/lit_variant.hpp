@@ -20,6 +20,8 @@ struct LitVariant {
     int index() const;
     // The #define lines that select this variant in the lit shaders.
     std::string defines() const;
+    // "lit" and what it computes, e.g. "lit textured 4-tap shadows" (for logs and traces).
+    std::string name() const;
 };
 
 } // namespace hb

@@ -28,7 +28,7 @@ Renderer::ObjectProgram& Renderer::litProgram(const LitVariant& variant) {
     auto& slot = lit_[static_cast<size_t>(variant.index())];
     if (!slot) {
         slot = std::make_unique<ObjectProgram>();
-        slot->defer("lit", shaders::litFragment, variant.defines());
+        slot->defer(variant.name().c_str(), shaders::litFragment, variant.defines());
     }
     return *slot;
 }

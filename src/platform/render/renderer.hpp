@@ -31,6 +31,7 @@ struct RenderStats {
     int sceneDrawCalls = 0;     // objects and sky, every camera
     int mostSceneDrawCalls = 0; // the same for the camera with the most
     int shadowDrawCalls = 0;
+    int shadowMapsReused = 0; // shadow passes skipped: the map already held their picture
     int cameras = 0;
     int objectsDrawn = 0;
 };
@@ -79,6 +80,8 @@ class Renderer {
     // Off: every item is its own draw call (benchmarks compare the two).
     void setBatching(bool on) { batching_ = on; }
     bool batching() const { return batching_; }
+    // Off: the shadow map is drawn again every pass even when nothing in it changed.
+    void setShadowMapReuse(bool on) { reuseShadowMaps_ = on; }
     // Swaps front and back faces for everything drawn until switched back (mirrors).
     void setInvertCulling(bool invert) { invertCulling_ = invert; }
     bool invertCulling() const { return invertCulling_; }
@@ -177,6 +180,7 @@ class Renderer {
     int pixelLightCount_ = 4;
     bool invertCulling_ = false;
     bool batching_ = true;
+    bool reuseShadowMaps_ = true;
     bool shadowsReady_ = false;
     bool sharedShadows_ = false; // the map was prepared for the next screen camera
     int screenWidth_ = 0;

@@ -250,23 +250,18 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
     const Frustum cameraFrustum(proj * view);
     const glm::vec3 throwVector = glm::normalize(lights_.sun.direction) * 40.0f;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
-    glViewport(0, 0, shadowMap_.resolution(), shadowMap_.resolution());
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    auto bindAndClear = [this] {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+        glViewport(0, 0, shadowMap_.resolution(), shadowMap_.resolution());
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    };
     if (!depth_.ready()) { // no shadows rather than old ones
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        bindAndClear();
+        shadowMap_.drew({});
         return;
     }
-    depth_.use();
-    glUniformMatrix4fv(depth_.location("uViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(shadowMap_.viewProjection()));
     std::vector<size_t> casters;
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
@@ -288,6 +283,28 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
         items, casters,
         [&](size_t a, size_t b) { return batching_ && items[a].mesh == items[b].mesh; },
         instances_);
+    // While neither the light's view nor a caster changes, the map already holds its picture.
+    ShadowCasters drawn;
+    drawn.viewProjection = shadowMap_.viewProjection();
+    for (const DrawBatch& b : batches)
+        drawn.draws.push_back({items[b.leader].mesh, items[b.leader].mesh->revision(), b.count});
+    drawn.models.reserve(instances_.size());
+    for (const InstanceData& instance : instances_)
+        drawn.models.push_back(instance.model);
+    if (reuseShadowMaps_ && shadowMap_.holds(drawn)) {
+        ++stats_.shadowMapsReused;
+        return;
+    }
+
+    bindAndClear();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.use();
+    glUniformMatrix4fv(depth_.location("uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMap_.viewProjection()));
     uploadInstances();
     for (const DrawBatch& b : batches) {
         items[b.leader].mesh->drawInstances(instanceBuffer_, b.firstInstance, b.count);
@@ -295,6 +312,7 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
         ++stats_.shadowDrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowMap_.drew(std::move(drawn));
 }
 
 void Renderer::smoothEdges(const glm::ivec4& vp, GLuint targetFbo) {

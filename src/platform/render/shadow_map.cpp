@@ -1,6 +1,7 @@
 #include "platform/render/shadow_map.hpp"
 
 #include <cmath>
+#include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace hb {
@@ -17,6 +18,12 @@ void ShadowMap::release() {
     texture_ = 0;
     fbo_ = 0;
     resolution_ = 0;
+    holdsCasters_ = false;
+}
+
+void ShadowMap::drew(ShadowCasters casters) {
+    drawn_ = std::move(casters);
+    holdsCasters_ = true;
 }
 
 void ShadowMap::ensure(int resolution, bool bilinear) {
@@ -24,6 +31,7 @@ void ShadowMap::ensure(int resolution, bool bilinear) {
         return;
     resolution_ = resolution;
     bilinear_ = bilinear;
+    holdsCasters_ = false;
     if (!texture_)
         glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);

@@ -6,6 +6,7 @@
 #include "platform/render/render_texture.hpp"
 
 #include <cstdlib>
+#include <functional>
 
 namespace hb::test {
 namespace {
@@ -314,6 +315,97 @@ TEST_F(RendererTest, SunCastsShadowsFromQualityOne) {
         std::tie(under, open) = floorAt(q);
         EXPECT_LT(under, 80) << "quality " << q;
         EXPECT_GT(open, 200) << "quality " << q << ": only what the roof covers is in shadow";
+    }
+}
+
+// The shadow map is kept while neither the light's view nor a caster changes. After each
+// change the next frame must redraw it and show what a map drawn from scratch shows.
+TEST_F(RendererTest, AKeptShadowMapIsDrawnAgainWhenTheLightOrACasterChanges) {
+    renderer_->setQualityLevel(1);
+    LightSetup lights;
+    lights.sun.direction = {0, -1, 0};
+    lights.sun.shadowStrength = 1.0f;
+    lights.ambientSky = lights.ambientGround = glm::vec3(0.2f);
+    lights.fog = false;
+    renderer_->setLights(lights);
+    scene_->add(PrimitiveType::Plane, "White", {0, 0, 8}, {}, glm::vec3(30));
+    Mesh roofMesh(makePrimitive(PrimitiveType::Box));
+    scene_->add(PrimitiveType::Box, "White", {0, 3, 8}, {}, {2, 0.2f, 2});
+    scene_->items[1].mesh = &roofMesh;
+    const DrawItem roof = scene_->items[1];
+    camera_.cameraToWorld = composeTrs({0, 1.5f, 2}, {14.04f, 0, 0}, glm::vec3(1));
+    auto drawn = [&] {
+        renderer_->resetStats();
+        PixelImage image = frame();
+        return std::pair(image, renderer_->stats());
+    };
+    auto fromScratch = [&] {
+        renderer_->setShadowMapReuse(false);
+        PixelImage image = frame();
+        renderer_->setShadowMapReuse(true);
+        return image;
+    };
+    auto underRoof = [](const PixelImage& image) {
+        return image.channel(image.width / 2, image.height / 2, 0);
+    };
+    const auto [first, firstStats] = drawn();
+    EXPECT_GT(firstStats.shadowDrawCalls, 0);
+    const auto [still, stillStats] = drawn();
+    EXPECT_EQ(stillStats.shadowDrawCalls, 0) << "nothing changed";
+    EXPECT_EQ(stillStats.shadowMapsReused, 1);
+    EXPECT_EQ(still.rgba, first.rgba);
+    ASSERT_LT(underRoof(still), 80) << "the roof's shadow";
+
+    RenderCamera other = camera_;
+    other.cameraToWorld = composeTrs({6, 1.5f, 2}, {14.04f, -20, 0}, glm::vec3(1));
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool shadowUnderRoof; // after the change
+    };
+    const Change changes[] = {
+        {"the roof moves aside", [&] { scene_->items[1].model = composeTrs({5, 3, 8}, {}, {2, 0.2f, 2}); }, false},
+        {"it moves back", [&] { scene_->items[1] = roof; }, true},
+        {"it is hidden", [&] { scene_->items.pop_back(); }, false},
+        {"it is shown again", [&] { scene_->items.push_back(roof); }, true},
+        {"it stops casting", [&] { scene_->items[1].castShadows = false; }, false},
+        {"it casts again", [&] { scene_->items[1].castShadows = true; }, true},
+        {"its mesh gets new triangles",
+         [&] {
+             MeshData aside = makePrimitive(PrimitiveType::Box);
+             for (glm::vec3& p : aside.positions)
+                 p.x += 2.0f;
+             roofMesh.setData(aside);
+         },
+         false},
+        {"its mesh is whole again", [&] { roofMesh.setData(makePrimitive(PrimitiveType::Box)); }, true},
+        {"the sun slants",
+         [&] {
+             lights.sun.direction = glm::normalize(glm::vec3(1, -1, 0));
+             renderer_->setLights(lights);
+         },
+         false},
+        {"the sun is overhead again",
+         [&] {
+             lights.sun.direction = {0, -1, 0};
+             renderer_->setLights(lights);
+         },
+         true},
+        {"another camera drew in between", [&] { renderer_->render(other, scene_->items); }, true},
+        {"the quality changes", [&] { renderer_->setQualityLevel(2); }, true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.apply();
+        const auto [image, stats] = drawn();
+        EXPECT_GT(stats.shadowDrawCalls, 0) << "drawn again";
+        EXPECT_EQ(stats.shadowMapsReused, 0);
+        if (c.shadowUnderRoof)
+            EXPECT_LT(underRoof(image), 80);
+        else
+            EXPECT_GT(underRoof(image), 150);
+        const PixelImage reference = fromScratch();
+        EXPECT_EQ(image.rgba, reference.rgba) << "the picture of a map drawn from scratch";
     }
 }
 

@@ -1,10 +1,24 @@
 #include "platform/render/shadow_map.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace hb {
+
+bool ShadowCasters::matches(const ShadowCasters& drawn) const {
+    if (viewProjection != drawn.viewProjection || draws != drawn.draws ||
+        models.size() != drawn.models.size())
+        return false;
+    for (size_t i = 0; i < models.size(); ++i)
+        for (int c = 0; c < 4; ++c) {
+            const glm::vec4 d = glm::abs(models[i][c] - drawn.models[i][c]);
+            if (std::max(std::max(d.x, d.y), std::max(d.z, d.w)) > kStill)
+                return false;
+        }
+    return true;
+}
 
 ShadowMap::~ShadowMap() {
     release();

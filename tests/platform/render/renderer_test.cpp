@@ -355,6 +355,14 @@ TEST_F(RendererTest, AKeptShadowMapIsDrawnAgainWhenTheLightOrACasterChanges) {
     EXPECT_EQ(stillStats.shadowMapsReused, 1);
     EXPECT_EQ(still.rgba, first.rgba);
     ASSERT_LT(underRoof(still), 80) << "the roof's shadow";
+    // A resting truck trembles by micrometres: that keeps the map, creeping on redraws it.
+    for (float creep : {0.00004f, 0.00008f, 0.00012f}) {
+        scene_->items[1].model = composeTrs({creep, 3, 8}, {}, {2, 0.2f, 2});
+        EXPECT_EQ(drawn().second.shadowMapsReused, creep < ShadowCasters::kStill ? 1 : 0)
+            << creep;
+    }
+    EXPECT_EQ(drawn().second.shadowMapsReused, 1) << "held where it was last drawn";
+    scene_->items[1] = roof;
 
     RenderCamera other = camera_;
     other.cameraToWorld = composeTrs({6, 1.5f, 2}, {14.04f, -20, 0}, glm::vec3(1));

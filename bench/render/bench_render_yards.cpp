@@ -4,10 +4,12 @@
 // ended with glFinish so that the software rasteriser's threads are inside the measurement.
 //
 //   bench_render_yards [frames] [first yard] [last yard] [--per-item] [--no-mirrors]
-//                      [--quality Q] [--shots DIR]
+//                      [--redraw-shadows] [--quality Q] [--shots DIR]
 //
 // --per-item draws every object on its own (no batching): the cost the batches save, in the
 // same run. --no-mirrors hides the trucks' mirror glass, so their passes are left out.
+// The bench's view stands still, so the shadow map is drawn once and then kept; while the
+// truck drives it is drawn every frame, and --redraw-shadows measures that.
 // --quality measures that level alone: with two frame counts under `perf stat -e
 // instructions`, the difference is the work per frame whatever else the machine runs. --shots writes each yard at each quality to DIR/yardN_qQ.png. Set LP_NUM_THREADS
 // for figures that compare.
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     int frames = 60, first = 0, last = 8;
     bool perItem = false;
     bool mirrors = true;
+    bool redrawShadows = false;
     int onlyQuality = -1;
     std::string shots;
     int positional = 0;
@@ -88,6 +91,10 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--no-mirrors") == 0) {
             mirrors = false;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--redraw-shadows") == 0) {
+            redrawShadows = true;
             continue;
         }
         if (std::strcmp(argv[i], "--quality") == 0 && i + 1 < argc) {
@@ -109,9 +116,10 @@ int main(int argc, char** argv) {
     }
     hb::registerAllTypes();
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("%d frames per figure at 1280x720, LP_NUM_THREADS=%s%s%s\n", frames,
+    std::printf("%d frames per figure at 1280x720, LP_NUM_THREADS=%s%s%s%s\n", frames,
                 threads ? threads : "(unset)", perItem ? ", per-item draws" : "",
-                mirrors ? "" : ", mirrors hidden");
+                mirrors ? "" : ", mirrors hidden",
+                redrawShadows ? ", shadow map drawn every frame" : "");
     std::printf("yard quality    fps  cpu ms cameras  scene (most in one) shadow  other  drawn culled\n");
     for (int level = first; level <= last; ++level) {
         std::string error;
@@ -121,6 +129,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine->service<hb::RenderSystem>().renderer()->setBatching(!perItem);
+        engine->service<hb::RenderSystem>().renderer()->setShadowMapReuse(!redrawShadows);
         if (!mirrors)
             for (hb::GameObject* g : engine->scene()->objectsInOrder())
                 if (g->getComponent<hb::MirrorReflection>())

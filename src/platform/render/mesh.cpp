@@ -2,6 +2,7 @@
 
 #include "platform/render/gl_epoch.hpp"
 
+#include <atomic>
 #include <cstddef>
 #include <utility>
 
@@ -72,6 +73,8 @@ void Mesh::release() const {
 }
 
 void Mesh::setData(const MeshData& source) {
+    static std::atomic<uint64_t> lastRevision{0};
+    revision_ = ++lastRevision;
     const MeshData* data = &source;
     MeshData flat;
     if (source.normals.size() != source.positions.size()) {

@@ -54,6 +54,9 @@ class Mesh {
     void drawInstances(GLuint instanceBuffer, size_t first, GLsizei count) const;
     GLsizei indexCount() const { return static_cast<GLsizei>(indices_.size()); }
     const Bounds& bounds() const { return bounds_; }
+    // Changes with every setData, and no two meshes share one, so a mesh at the address of
+    // a destroyed one is not taken for it. 0: never given data.
+    uint64_t revision() const { return revision_; }
 
   private:
     void upload() const;
@@ -66,6 +69,7 @@ class Mesh {
     mutable GLuint ebo_ = 0;
     mutable uint64_t epoch_ = 0;
     mutable bool dirty_ = true;
+    uint64_t revision_ = 0;
 };
 
 } // namespace hb

@@ -24,8 +24,17 @@ Renderer::~Renderer() {
             glDeleteSamplers(1, &s);
 }
 
-void Renderer::ObjectProgram::defer(const char* name, const char* fragment, const char* defines) {
-    program.defer(name, shaders::litVertex, fragment, defines);
+Renderer::ObjectProgram& Renderer::litProgram(const LitVariant& variant) {
+    auto& slot = lit_[static_cast<size_t>(variant.index())];
+    if (!slot) {
+        slot = std::make_unique<ObjectProgram>();
+        slot->defer(variant.name().c_str(), shaders::litFragment, variant.defines());
+    }
+    return *slot;
+}
+
+void Renderer::ObjectProgram::defer(const char* name, const char* fragment, std::string defines) {
+    program.defer(name, shaders::litVertex, fragment, std::move(defines));
     located = false;
 }
 
@@ -54,7 +63,6 @@ bool Renderer::ObjectProgram::ready(std::string* error) {
     ambGround = at("uAmbGround");
     shadowMap = at("uShadowMap");
     shadowStrength = at("uShadowStrength");
-    shadowTaps = at("uShadowTaps");
     shadowTexel = at("uShadowTexel");
     pixelLights = at("uPixelLights");
     lightPos = at("uLightPos");
@@ -71,19 +79,22 @@ bool Renderer::init(const std::string& materialsFile, std::string* error) {
     // A shader that may discard keeps the software rasteriser from rejecting hidden pixels
     // before shading them, so only cut-out materials get the discarding variant.
     const char* cutout = "#define ALPHA_CUTOFF";
-    lit_.defer("lit", litFragment);
     unlit_.defer("unlit", unlitFragment);
-    litCutout_.defer("lit cut-out", litFragment, cutout);
     unlitCutout_.defer("unlit cut-out", unlitFragment, cutout);
     mirror_.defer("mirror", mirrorFragment);
     text_.defer("text", textFragment);
     depth_.defer("depth", depthVertex, depthFragment);
     skyProgram_.defer("sky", skyVertex, skyFragment);
     smoothEdges_.defer("smooth edges", fullscreenVertex, smoothEdgesFragment);
-    // Almost everything draws lit: building it now tells at once whether GL can draw at all.
-    // The others are built when something first draws with them, which on the software
-    // rasteriser costs less than the first draw itself.
-    if (!lit_.ready(error) || !post_.init(error))
+    // Almost everything draws lit and textured: building that now, with this quality's
+    // shadows, tells at once whether GL can draw at all. The others are built when something
+    // first draws with them, which on the software rasteriser costs less than the first draw.
+    LitVariant common;
+    common.textured = true;
+    common.shadowTaps = qualitySettings(qualityLevel_).shadowResolution > 0
+                            ? qualitySettings(qualityLevel_).shadowFilterTaps
+                            : 0;
+    if (!litProgram(common).ready(error) || !post_.init(error))
         return false;
     glGenVertexArrays(1, &emptyVao_);
     white_ = textures_.get("white");

@@ -4,6 +4,7 @@
 #include "platform/render/draw_item.hpp"
 #include "platform/render/frame_target.hpp"
 #include "platform/render/lighting.hpp"
+#include "platform/render/lit_variant.hpp"
 #include "platform/render/material_library.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/post_effects.hpp"
@@ -30,6 +31,7 @@ struct RenderStats {
     int sceneDrawCalls = 0;     // objects and sky, every camera
     int mostSceneDrawCalls = 0; // the same for the camera with the most
     int shadowDrawCalls = 0;
+    int shadowMapsReused = 0; // shadow passes skipped: the map already held their picture
     int cameras = 0;
     int objectsDrawn = 0;
 };
@@ -78,6 +80,8 @@ class Renderer {
     // Off: every item is its own draw call (benchmarks compare the two).
     void setBatching(bool on) { batching_ = on; }
     bool batching() const { return batching_; }
+    // Off: the shadow map is drawn again every pass even when nothing in it changed.
+    void setShadowMapReuse(bool on) { reuseShadowMaps_ = on; }
     // Swaps front and back faces for everything drawn until switched back (mirrors).
     void setInvertCulling(bool invert) { invertCulling_ = invert; }
     bool invertCulling() const { return invertCulling_; }
@@ -117,10 +121,10 @@ class Renderer {
         ShaderProgram program;
         GLint viewProj, shadowMatrix, mainTexST, worldUV, vertexLights, vertexLightPos,
             vertexLightColor, mainTex, textured, emission, cutoff, gloss, sunDir,
-            sunColor, ambSky, ambGround, shadowMap, shadowStrength, shadowTaps, shadowTexel,
+            sunColor, ambSky, ambGround, shadowMap, shadowStrength, shadowTexel,
             pixelLights, lightPos, lightColor, cameraPos, fogColor, fog, reflectionTex;
         bool located = false; // the uniforms above are read
-        void defer(const char* name, const char* fragment, const char* defines = "");
+        void defer(const char* name, const char* fragment, std::string defines = {});
         // Built, uniforms read; compiles on the first call (see ShaderProgram::ready).
         bool ready(std::string* error = nullptr);
     };
@@ -134,7 +138,9 @@ class Renderer {
         auto operator<=>(const LightPick&) const = default;
     };
 
-    ObjectProgram& programFor(const Material& material);
+    ObjectProgram& programFor(const Material& material, const ItemState& state);
+    // Made (not yet compiled) on first use.
+    ObjectProgram& litProgram(const LitVariant& variant);
     void shadowPass(const RenderCamera& camera, std::span<const DrawItem> items,
                     const glm::mat4& view, const glm::mat4& proj, float aspect);
     void setFrameUniforms(ObjectProgram& p, const FrameState& frame);
@@ -152,7 +158,8 @@ class Renderer {
     LightPick pickLights(const DrawItem& item) const;
     void applyLights(const LightPick& pick, ObjectProgram& p);
 
-    ObjectProgram lit_, unlit_, litCutout_, unlitCutout_, mirror_, text_;
+    std::array<std::unique_ptr<ObjectProgram>, LitVariant::kCount> lit_;
+    ObjectProgram unlit_, unlitCutout_, mirror_, text_;
     ShaderProgram depth_, skyProgram_, smoothEdges_;
     PostEffects post_;
     ShadowMap shadowMap_;
@@ -173,6 +180,7 @@ class Renderer {
     int pixelLightCount_ = 4;
     bool invertCulling_ = false;
     bool batching_ = true;
+    bool reuseShadowMaps_ = true;
     bool shadowsReady_ = false;
     bool sharedShadows_ = false; // the map was prepared for the next screen camera
     int screenWidth_ = 0;

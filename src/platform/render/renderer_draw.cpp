@@ -31,7 +31,7 @@ struct Renderer::ItemState {
     float distance = 0.0f; // from the eye to the bounding sphere's centre
 };
 
-Renderer::ObjectProgram& Renderer::programFor(const Material& material) {
+Renderer::ObjectProgram& Renderer::programFor(const Material& material, const ItemState& state) {
     const bool cutout = material.getFloat("_Cutoff") > 0.0f;
     switch (material.shader()) {
     case ShaderKind::Unlit:
@@ -40,8 +40,17 @@ Renderer::ObjectProgram& Renderer::programFor(const Material& material) {
         return mirror_;
     case ShaderKind::Text:
         return text_;
-    default:
-        return cutout ? litCutout_ : lit_;
+    default: {
+        LitVariant v;
+        v.shadowTaps = state.receiveShadows ? quality_.shadowFilterTaps : 0;
+        const auto texture = material.mainTexture();
+        v.textured = texture && texture->gpuId() != 0;
+        v.gloss = material.getFloat("_Glossiness") > 0.0f;
+        v.pixelLights = state.lights.perPixel > 0;
+        v.vertexLights = state.lights.perVertex > 0;
+        v.cutout = cutout;
+        return litProgram(v);
+    }
     }
 }
 
@@ -58,7 +67,6 @@ void Renderer::setFrameUniforms(ObjectProgram& p, const FrameState& frame) {
     glUniform1i(p.mainTex, 0);
     glUniform1i(p.shadowMap, 1);
     glUniform1i(p.reflectionTex, 2);
-    glUniform1i(p.shadowTaps, quality_.shadowFilterTaps);
     glUniform1f(p.shadowTexel,
                 shadowMap_.resolution() > 0 ? 0.75f / shadowMap_.resolution() : 0.0f);
     glUniform3fv(p.cameraPos, 1, glm::value_ptr(frame.eye));
@@ -163,7 +171,7 @@ Renderer::ItemState Renderer::stateOf(const DrawItem& item, bool shadows) const 
 void Renderer::drawBatch(const DrawItem& item, const ItemState& state, size_t firstInstance,
                          GLsizei count, FrameState& frame) {
     const Material& m = *item.material;
-    ObjectProgram& p = programFor(m);
+    ObjectProgram& p = programFor(m, state);
     if (!p.ready())
         return;
     if (frame.program != &p) {
@@ -242,23 +250,18 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
     const Frustum cameraFrustum(proj * view);
     const glm::vec3 throwVector = glm::normalize(lights_.sun.direction) * 40.0f;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
-    glViewport(0, 0, shadowMap_.resolution(), shadowMap_.resolution());
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    auto bindAndClear = [this] {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+        glViewport(0, 0, shadowMap_.resolution(), shadowMap_.resolution());
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    };
     if (!depth_.ready()) { // no shadows rather than old ones
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        bindAndClear();
+        shadowMap_.drew({});
         return;
     }
-    depth_.use();
-    glUniformMatrix4fv(depth_.location("uViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(shadowMap_.viewProjection()));
     std::vector<size_t> casters;
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
@@ -280,6 +283,28 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
         items, casters,
         [&](size_t a, size_t b) { return batching_ && items[a].mesh == items[b].mesh; },
         instances_);
+    // While neither the light's view nor a caster changes, the map already holds its picture.
+    ShadowCasters drawn;
+    drawn.viewProjection = shadowMap_.viewProjection();
+    for (const DrawBatch& b : batches)
+        drawn.draws.push_back({items[b.leader].mesh, items[b.leader].mesh->revision(), b.count});
+    drawn.models.reserve(instances_.size());
+    for (const InstanceData& instance : instances_)
+        drawn.models.push_back(instance.model);
+    if (reuseShadowMaps_ && shadowMap_.holds(drawn)) {
+        ++stats_.shadowMapsReused;
+        return;
+    }
+
+    bindAndClear();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.use();
+    glUniformMatrix4fv(depth_.location("uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMap_.viewProjection()));
     uploadInstances();
     for (const DrawBatch& b : batches) {
         items[b.leader].mesh->drawInstances(instanceBuffer_, b.firstInstance, b.count);
@@ -287,6 +312,7 @@ void Renderer::shadowPass(const RenderCamera& camera, std::span<const DrawItem> 
         ++stats_.shadowDrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowMap_.drew(std::move(drawn));
 }
 
 void Renderer::smoothEdges(const glm::ivec4& vp, GLuint targetFbo) {

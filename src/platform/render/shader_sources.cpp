@@ -35,17 +35,21 @@ void main() {
     vUv = uv * uMainTexST.xy + uMainTexST.zw;
     vShadowCoord = (uShadowMatrix * world).xyz;
     vec3 vl = vec3(0.0);
+#ifdef VERTEX_LIGHTS
     for (int i = 0; i < uVertexLights; ++i) {
         vec3 d = uVertexLightPos[i].xyz - world.xyz;
         float x = clamp(1.0 - dot(d, d) * uVertexLightPos[i].w, 0.0, 1.0);
         vl += uVertexLightColor[i] * (x * x) * max(dot(vNormal, normalize(d)), 0.0);
     }
+#endif
     vVertexLight = vl;
     gl_Position = uViewProj * world;
     vClip = gl_Position;
 }
 )GLSL";
 
+// Built once per LitVariant: SHADOW_TAPS (0, 1 or 4) and the optional TEXTURED, GLOSS,
+// PIXEL_LIGHTS and ALPHA_CUTOFF decide what each pixel computes.
 const char* const litFragment = R"GLSL(
 in vec3 vWorldPos;
 in vec3 vNormal;
@@ -56,7 +60,6 @@ in vec4 vClip;
 flat in vec4 vColor;
 
 uniform sampler2D uMainTex;
-uniform bool uTextured; // false: the colour alone, no texture read per pixel
 uniform vec3 uEmission;
 uniform float uCutoff;
 uniform float uGloss;
@@ -65,8 +68,7 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbGround;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowStrength; // 0: no shadows
-uniform int uShadowTaps;
+uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform int uPixelLights;
 uniform vec4 uLightPos[4];     // xyz, 1 / range^2
@@ -78,26 +80,31 @@ uniform vec3 uFog;             // start, 1 / (end - start), on
 out vec4 fragColor;
 
 float sunShadow() {
-    if (uShadowStrength <= 0.0)
-        return 1.0;
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
     // A small constant bias on top of the slope-scaled offset of the shadow pass, which is
     // zero for surfaces facing the sun.
     vec3 c = vShadowCoord - vec3(0.0, 0.0, 0.0004);
     if (c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0 || c.z >= 1.0)
         return 1.0;
-    float lit;
-    if (uShadowTaps >= 4) {
-        float o = uShadowTexel;
-        lit = (texture(uShadowMap, c + vec3(-o, -o, 0.0)) + texture(uShadowMap, c + vec3(o, -o, 0.0)) +
-               texture(uShadowMap, c + vec3(-o, o, 0.0)) + texture(uShadowMap, c + vec3(o, o, 0.0))) * 0.25;
-    } else {
-        lit = texture(uShadowMap, c);
-    }
+#if SHADOW_TAPS >= 4
+    float o = uShadowTexel;
+    float lit = (texture(uShadowMap, c + vec3(-o, -o, 0.0)) + texture(uShadowMap, c + vec3(o, -o, 0.0)) +
+                 texture(uShadowMap, c + vec3(-o, o, 0.0)) + texture(uShadowMap, c + vec3(o, o, 0.0))) * 0.25;
+#else
+    float lit = texture(uShadowMap, c);
+#endif
     return 1.0 - uShadowStrength * (1.0 - lit);
+#endif
 }
 
 void main() {
-    vec4 albedo = uTextured ? texture(uMainTex, vUv) * vColor : vColor;
+#ifdef TEXTURED
+    vec4 albedo = texture(uMainTex, vUv) * vColor;
+#else
+    vec4 albedo = vColor;
+#endif
 #ifdef ALPHA_CUTOFF
     if (albedo.a < uCutoff)
         discard;
@@ -106,17 +113,19 @@ void main() {
     float ndl = max(dot(n, uSunDir), 0.0);
     float shadow = ndl > 0.0 ? sunShadow() : 1.0;
     vec3 light = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5) + uSunColor * (ndl * shadow) + vVertexLight;
+#ifdef PIXEL_LIGHTS
     for (int i = 0; i < uPixelLights; ++i) {
         vec3 d = uLightPos[i].xyz - vWorldPos;
         float x = clamp(1.0 - dot(d, d) * uLightPos[i].w, 0.0, 1.0);
         light += uLightColor[i] * (x * x) * max(dot(n, normalize(d)), 0.0);
     }
+#endif
     vec3 color = albedo.rgb * light;
     vec3 toEye = uCameraPos - vWorldPos;
-    if (uGloss > 0.0) {
-        vec3 h = normalize(uSunDir + normalize(toEye));
-        color += uSunColor * (pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * shadow);
-    }
+#ifdef GLOSS
+    vec3 h = normalize(uSunDir + normalize(toEye));
+    color += uSunColor * (pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss * shadow);
+#endif
     color += uEmission;
     if (uFog.z > 0.0) {
         float f = clamp((length(toEye) - uFog.x) * uFog.y, 0.0, 1.0);

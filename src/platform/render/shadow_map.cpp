@@ -1,9 +1,24 @@
 #include "platform/render/shadow_map.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace hb {
+
+bool ShadowCasters::matches(const ShadowCasters& drawn) const {
+    if (viewProjection != drawn.viewProjection || draws != drawn.draws ||
+        models.size() != drawn.models.size())
+        return false;
+    for (size_t i = 0; i < models.size(); ++i)
+        for (int c = 0; c < 4; ++c) {
+            const glm::vec4 d = glm::abs(models[i][c] - drawn.models[i][c]);
+            if (std::max(std::max(d.x, d.y), std::max(d.z, d.w)) > kStill)
+                return false;
+        }
+    return true;
+}
 
 ShadowMap::~ShadowMap() {
     release();
@@ -17,6 +32,12 @@ void ShadowMap::release() {
     texture_ = 0;
     fbo_ = 0;
     resolution_ = 0;
+    holdsCasters_ = false;
+}
+
+void ShadowMap::drew(ShadowCasters casters) {
+    drawn_ = std::move(casters);
+    holdsCasters_ = true;
 }
 
 void ShadowMap::ensure(int resolution, bool bilinear) {
@@ -24,6 +45,7 @@ void ShadowMap::ensure(int resolution, bool bilinear) {
         return;
     resolution_ = resolution;
     bilinear_ = bilinear;
+    holdsCasters_ = false;
     if (!texture_)
         glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);

@@ -6,6 +6,7 @@
 #include "platform/render/render_texture.hpp"
 
 #include <cstdlib>
+#include <functional>
 
 namespace hb::test {
 namespace {
@@ -62,7 +63,8 @@ TEST_F(RendererTest, ProgramsAreCompiledWhenFirstDrawnWithAndOnlyOnce) {
     ASSERT_TRUE(renderer_->init("", &error)) << error;
     renderer_->useOffscreenScreen(160, 120);
     scene_ = std::make_unique<DemoScene>(*renderer_);
-    EXPECT_EQ(compiled(), Names{"lit"}) << "the one that tells whether GL draws at all";
+    const std::string common = "lit textured 1-tap shadows";
+    EXPECT_EQ(compiled(), Names{common}) << "the one that tells whether GL draws at all";
 
     renderer_->setQualityLevel(1);
     LightSetup lights;
@@ -74,13 +76,13 @@ TEST_F(RendererTest, ProgramsAreCompiledWhenFirstDrawnWithAndOnlyOnce) {
     scene_->items[0].material = lit.get();
     frame();
     frame();
-    EXPECT_EQ(compiled(), Names{"lit"});
+    EXPECT_EQ(compiled(), (Names{common, "lit"})) << "untextured, no shadows";
 
     scene_->items[0].material = unlit({1, 0, 0, 1}).get();
     expectCentre({1, 0, 0});
     expectCentre({1, 0, 0});
     LaunchTrace::stop();
-    EXPECT_EQ(compiled(), (Names{"lit", "unlit"}));
+    EXPECT_EQ(compiled(), (Names{common, "lit", "unlit"}));
 }
 
 TEST_F(RendererTest, BoxInFrontShowsItsColourAtTheCentre) {
@@ -211,6 +213,82 @@ TEST_F(RendererTest, PixelLightCountMovesPointLightsToVertices) {
     EXPECT_LT(perVertex, 60);
 }
 
+// Lit pixels compute only what their draw has on (texture, gloss, lights per pixel or per
+// vertex, cut-out), each combination its own program. Each feature must show where it is on,
+// and an object must look the same drawn alone as among objects shaded by other programs.
+TEST_F(RendererTest, EachShadingFeatureShowsAndObjectsLookAsDrawnAlone) {
+    renderer_->setQualityLevel(1);
+    renderer_->setPixelLightCount(1);
+    LightSetup lights;
+    lights.sun.direction = {0, 0, 1}; // straight from behind the camera: faces mirror it
+    lights.sun.shadows = false;
+    lights.ambientSky = lights.ambientGround = glm::vec3(0.1f);
+    lights.fog = false;
+    // Two lamps in front of the left box: the brighter per pixel, the other per vertex.
+    lights.points.push_back({{-1.5f, 0, 2.0f}, {0, 0, 1}, 2.0f, 3.0f});
+    lights.points.push_back({{-1.5f, 0, 2.2f}, {0, 1, 0}, 1.0f, 3.0f});
+    renderer_->setLights(lights);
+    auto material = [&](glm::vec4 color) {
+        auto m = std::make_shared<Material>("m", ShaderKind::Lit);
+        m->setColor(color);
+        owned_.push_back(m);
+        return m;
+    };
+    auto lamps = material({0.5f, 0.5f, 0.5f, 1});
+    auto glossy = material({0.3f, 0.3f, 0.3f, 1});
+    glossy->setFloat("_Glossiness", 0.5f);
+    auto cutout = material({1, 1, 1, 0.2f});
+    cutout->setFloat("_Cutoff", 0.5f);
+    auto textured = material({1, 1, 1, 1});
+    textured->setMainTexture(renderer_->textures().get("stripes"));
+
+    struct Object {
+        const char* name;
+        Material* material;
+        float x;
+    };
+    const Object objects[] = {
+        {"lamps per pixel and per vertex", lamps.get(), -1.5f},
+        {"glossy", glossy.get(), -0.5f},
+        {"cut-out", cutout.get(), 0.5f},
+        {"textured", textured.get(), 1.5f},
+    };
+    camera_.cameraToWorld = glm::mat4(1.0f);
+    auto draw = [&](std::initializer_list<size_t> which) {
+        scene_->items.clear();
+        for (size_t i : which)
+            scene_->add(PrimitiveType::Box, "White", {objects[i].x, 0, 4}, {}, glm::vec3(0.8f));
+        size_t k = 0;
+        for (size_t i : which)
+            scene_->items[k++].material = objects[i].material;
+        return frame();
+    };
+    // Where the middle of a box's front face (z = 3.6) lands on the screen.
+    auto centreOf = [&](const PixelImage& image, float x) {
+        const glm::mat4 viewProj =
+            camera_.projection(renderer_->targetAspect(camera_)) * camera_.worldToCamera();
+        const glm::vec4 clip = viewProj * glm::vec4(x, 0, 3.6f, 1);
+        const int px = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * image.width);
+        const uint8_t* p = &image.rgba[static_cast<size_t>((image.height / 2) * image.width + px) * 4];
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    const PixelImage all = draw({0, 1, 2, 3});
+    for (size_t i = 0; i < std::size(objects); ++i) {
+        SCOPED_TRACE(objects[i].name);
+        const glm::ivec3 alone = centreOf(draw({i}), objects[i].x);
+        const glm::ivec3 together = centreOf(all, objects[i].x);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(together[c], alone[c], 2) << "channel " << c;
+    }
+    const glm::ivec3 lit = centreOf(all, -1.5f);
+    EXPECT_GT(lit.b, lit.r + 60) << "the brighter lamp, per pixel";
+    EXPECT_GT(lit.g, lit.r + 20) << "the other lamp, per vertex";
+    EXPECT_GT(centreOf(all, -0.5f).r, 0.3f * 255 + 60) << "the highlight adds to the albedo";
+    EXPECT_EQ(centreOf(all, 0.5f), glm::ivec3(0, 0, 255)) << "the background shows through";
+    const glm::ivec3 stripes = centreOf(all, 1.5f);
+    EXPECT_LT(stripes.b, 150) << "yellow or black from the texture, not white";
+}
+
 TEST_F(RendererTest, SunCastsShadowsFromQualityOne) {
     LightSetup lights;
     lights.sun.direction = {0, -1, 0};
@@ -237,6 +315,105 @@ TEST_F(RendererTest, SunCastsShadowsFromQualityOne) {
         std::tie(under, open) = floorAt(q);
         EXPECT_LT(under, 80) << "quality " << q;
         EXPECT_GT(open, 200) << "quality " << q << ": only what the roof covers is in shadow";
+    }
+}
+
+// The shadow map is kept while neither the light's view nor a caster changes. After each
+// change the next frame must redraw it and show what a map drawn from scratch shows.
+TEST_F(RendererTest, AKeptShadowMapIsDrawnAgainWhenTheLightOrACasterChanges) {
+    renderer_->setQualityLevel(1);
+    LightSetup lights;
+    lights.sun.direction = {0, -1, 0};
+    lights.sun.shadowStrength = 1.0f;
+    lights.ambientSky = lights.ambientGround = glm::vec3(0.2f);
+    lights.fog = false;
+    renderer_->setLights(lights);
+    scene_->add(PrimitiveType::Plane, "White", {0, 0, 8}, {}, glm::vec3(30));
+    Mesh roofMesh(makePrimitive(PrimitiveType::Box));
+    scene_->add(PrimitiveType::Box, "White", {0, 3, 8}, {}, {2, 0.2f, 2});
+    scene_->items[1].mesh = &roofMesh;
+    const DrawItem roof = scene_->items[1];
+    camera_.cameraToWorld = composeTrs({0, 1.5f, 2}, {14.04f, 0, 0}, glm::vec3(1));
+    auto drawn = [&] {
+        renderer_->resetStats();
+        PixelImage image = frame();
+        return std::pair(image, renderer_->stats());
+    };
+    auto fromScratch = [&] {
+        renderer_->setShadowMapReuse(false);
+        PixelImage image = frame();
+        renderer_->setShadowMapReuse(true);
+        return image;
+    };
+    auto underRoof = [](const PixelImage& image) {
+        return image.channel(image.width / 2, image.height / 2, 0);
+    };
+    const auto [first, firstStats] = drawn();
+    EXPECT_GT(firstStats.shadowDrawCalls, 0);
+    const auto [still, stillStats] = drawn();
+    EXPECT_EQ(stillStats.shadowDrawCalls, 0) << "nothing changed";
+    EXPECT_EQ(stillStats.shadowMapsReused, 1);
+    EXPECT_EQ(still.rgba, first.rgba);
+    ASSERT_LT(underRoof(still), 80) << "the roof's shadow";
+    // A resting truck trembles by micrometres: that keeps the map, creeping on redraws it.
+    for (float creep : {0.00004f, 0.00008f, 0.00012f}) {
+        scene_->items[1].model = composeTrs({creep, 3, 8}, {}, {2, 0.2f, 2});
+        EXPECT_EQ(drawn().second.shadowMapsReused, creep < ShadowCasters::kStill ? 1 : 0)
+            << creep;
+    }
+    EXPECT_EQ(drawn().second.shadowMapsReused, 1) << "held where it was last drawn";
+    scene_->items[1] = roof;
+
+    RenderCamera other = camera_;
+    other.cameraToWorld = composeTrs({6, 1.5f, 2}, {14.04f, -20, 0}, glm::vec3(1));
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool shadowUnderRoof; // after the change
+    };
+    const Change changes[] = {
+        {"the roof moves aside", [&] { scene_->items[1].model = composeTrs({5, 3, 8}, {}, {2, 0.2f, 2}); }, false},
+        {"it moves back", [&] { scene_->items[1] = roof; }, true},
+        {"it is hidden", [&] { scene_->items.pop_back(); }, false},
+        {"it is shown again", [&] { scene_->items.push_back(roof); }, true},
+        {"it stops casting", [&] { scene_->items[1].castShadows = false; }, false},
+        {"it casts again", [&] { scene_->items[1].castShadows = true; }, true},
+        {"its mesh gets new triangles",
+         [&] {
+             MeshData aside = makePrimitive(PrimitiveType::Box);
+             for (glm::vec3& p : aside.positions)
+                 p.x += 2.0f;
+             roofMesh.setData(aside);
+         },
+         false},
+        {"its mesh is whole again", [&] { roofMesh.setData(makePrimitive(PrimitiveType::Box)); }, true},
+        {"the sun slants",
+         [&] {
+             lights.sun.direction = glm::normalize(glm::vec3(1, -1, 0));
+             renderer_->setLights(lights);
+         },
+         false},
+        {"the sun is overhead again",
+         [&] {
+             lights.sun.direction = {0, -1, 0};
+             renderer_->setLights(lights);
+         },
+         true},
+        {"another camera drew in between", [&] { renderer_->render(other, scene_->items); }, true},
+        {"the quality changes", [&] { renderer_->setQualityLevel(2); }, true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.apply();
+        const auto [image, stats] = drawn();
+        EXPECT_GT(stats.shadowDrawCalls, 0) << "drawn again";
+        EXPECT_EQ(stats.shadowMapsReused, 0);
+        if (c.shadowUnderRoof)
+            EXPECT_LT(underRoof(image), 80);
+        else
+            EXPECT_GT(underRoof(image), 150);
+        const PixelImage reference = fromScratch();
+        EXPECT_EQ(image.rgba, reference.rgba) << "the picture of a map drawn from scratch";
     }
 }
 

@@ -86,6 +86,7 @@ TEST_F(DrawnSceneTest, MirrorRendersItsReflectionCameraOnDemand) {
 TEST_F(DrawnSceneTest, MirrorDrawnOnDemandSharesTheMainCamerasShadowMap) {
     load("mirror");
     rs().setQualityLevel(1);
+    rs().renderer()->setShadowMapReuse(false); // so that every pass counts its draws
     at<ReflectionProbe>("/Glass")->setEnabled(false);
     frame();
     const int onePass = rs().lastFrameStats().shadowDrawCalls;

@@ -7,12 +7,14 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/scene_lookup.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/render_texture.hpp"
 
 namespace hb {
 
 class MeshRenderer;
+class RenderSystem;
 
 // A flat mirror: whenever a camera is about to draw this object, the scene is drawn once
 // more from that camera reflected in the mirror's plane (through the object's position,
@@ -21,7 +23,8 @@ class MeshRenderer;
 //
 // The picture is drawn again every other frame (mirrors take turns, so a truck's two mirrors
 // cost one pass a frame), only every eighth frame while the mirror covers a few pixels of the
-// view, and at once when a viewer sees it first.
+// view, and at once when a viewer sees it first. Without pixels the reflection cameras and the
+// texture are still made and handed out, but nothing is placed or drawn.
 class MirrorReflection : public Component {
   public:
     bool m_DisablePixelLights = true;
@@ -67,9 +70,14 @@ class MirrorReflection : public Component {
     void dropGoneViewers();
     void release();
     void reflect(Camera& cam, MeshRenderer& renderer);
+    void drawReflection(Camera& cam, Camera& reflectionCamera, MeshRenderer& renderer,
+                        RenderSystem& rs);
+    // Hands the reflection to the mirror's materials that sample one.
+    void shareTexture(MeshRenderer& renderer);
     // Whether the picture is to be drawn again now for this viewer.
     bool refreshDue(const Camera& cam, MeshRenderer& renderer, uint64_t frame);
 
+    ComponentLookup<MeshRenderer> m_Renderer;
     std::map<Key, Entry> m_ReflectionCameras;
     std::shared_ptr<RenderTexture> m_ReflectionTexture;
     int m_OldReflectionTextureSize = 0;

@@ -46,4 +46,26 @@ template <class T> class SceneLookup {
     uint64_t stamp_ = 0; // order stamps start at 1
 };
 
+// GameObject::getComponent<T>() for a caller that asks every frame. The object's components
+// are looked through again only after the scene's order changed (a component added to or
+// destroyed on any object, an object made or destroyed) or when asked about another object,
+// so the answer is always the one getComponent would give.
+template <class T> class ComponentLookup {
+  public:
+    T* on(const GameObject& g) {
+        const uint64_t stamp = g.scene().orderStamp();
+        if (stamp != stamp_ || g.handle() != object_) {
+            found_ = Ref<T>(g.getComponent<T>());
+            object_ = g.handle();
+            stamp_ = stamp;
+        }
+        return found_.get();
+    }
+
+  private:
+    Ref<T> found_;
+    Handle object_;
+    uint64_t stamp_ = 0; // order stamps start at 1
+};
+
 } // namespace hb

@@ -89,6 +89,7 @@ Camera* MirrorReflection::CreateMirrorObjects(Camera& currentCamera) {
         m_ReflectionTexture->setName("__MirrorReflection" + std::to_string(handle().index));
         m_OldReflectionTextureSize = m_TextureSize;
         m_PictureFor.reset();
+        m_SharedTexture = nullptr;
     }
     if (Camera* live = reflectionCameraFor(currentCamera))
         return live;
@@ -159,15 +160,18 @@ void MirrorReflection::onWillRender(Camera& cam) {
     if (!isActiveAndEnabled())
         return;
     MeshRenderer* renderer = m_Renderer.on(gameObject());
-    if (!renderer || !renderer->isActiveAndEnabled() || renderer->sharedMaterials().empty() ||
-        !renderer->sharedMaterials().front())
+    if (!renderer || !renderer->isActiveAndEnabled())
+        return;
+    const std::vector<std::shared_ptr<Material>> materials = renderer->sharedMaterials();
+    if (materials.empty() || !materials.front())
         return;
     if (s_InsideRendering)
         return;
-    reflect(cam, *renderer);
+    reflect(cam, *renderer, materials);
 }
 
-void MirrorReflection::reflect(Camera& cam, MeshRenderer& renderer) {
+void MirrorReflection::reflect(Camera& cam, MeshRenderer& renderer,
+                               const std::vector<std::shared_ptr<Material>>& materials) {
     RenderSystem& rs = engine().service<RenderSystem>();
     s_InsideRendering = true;
     PassState state{s_InsideRendering, rs, rs.pixelLightCount(), false};
@@ -183,7 +187,7 @@ void MirrorReflection::reflect(Camera& cam, MeshRenderer& renderer) {
         state.restoreLights = m_DisablePixelLights;
         drawReflection(cam, *reflectionCamera, renderer, rs);
     }
-    shareTexture(renderer);
+    shareTexture(materials);
 }
 
 void MirrorReflection::drawReflection(Camera& cam, Camera& reflectionCamera, MeshRenderer& renderer,
@@ -219,14 +223,30 @@ void MirrorReflection::drawReflection(Camera& cam, Camera& reflectionCamera, Mes
     rs.setInvertCulling(false);
 }
 
-void MirrorReflection::shareTexture(MeshRenderer& renderer) {
-    for (const std::shared_ptr<Material>& m : renderer.sharedMaterials())
+void MirrorReflection::shareTexture(const std::vector<std::shared_ptr<Material>>& materials) {
+    // Setting the same texture again every frame would only make each material work out its
+    // look again: set it when the materials, their textures or the reflection changed.
+    const bool same = m_SharedTexture == m_ReflectionTexture.get() &&
+                      std::equal(materials.begin(), materials.end(), m_SharedWith.begin(),
+                                 m_SharedWith.end(), [](const auto& m, const Shared& s) {
+                                     return m.get() == s.material &&
+                                            (!m || m->texturesStamp() == s.stamp);
+                                 });
+    if (same)
+        return;
+    m_SharedWith.clear();
+    for (const std::shared_ptr<Material>& m : materials) {
         if (m && m->hasTexture("_ReflectionTex"))
             m->setTexture("_ReflectionTex", m_ReflectionTexture);
+        m_SharedWith.push_back({m.get(), m ? m->texturesStamp() : 0});
+    }
+    m_SharedTexture = m_ReflectionTexture.get();
 }
 
 void MirrorReflection::release() {
     m_ReflectionTexture.reset();
+    m_SharedWith.clear();
+    m_SharedTexture = nullptr;
     m_PictureFor.reset();
     m_OldReflectionTextureSize = 0;
     for (auto& [key, e] : m_ReflectionCameras)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,7 @@
 
 namespace hb {
 
+class Material;
 class MeshRenderer;
 class RenderSystem;
 
@@ -69,15 +71,23 @@ class MirrorReflection : public Component {
     static Key keyOf(const Camera& c) { return {c.handle().index, c.handle().generation}; }
     void dropGoneViewers();
     void release();
-    void reflect(Camera& cam, MeshRenderer& renderer);
+    void reflect(Camera& cam, MeshRenderer& renderer,
+                 const std::vector<std::shared_ptr<Material>>& materials);
     void drawReflection(Camera& cam, Camera& reflectionCamera, MeshRenderer& renderer,
                         RenderSystem& rs);
     // Hands the reflection to the mirror's materials that sample one.
-    void shareTexture(MeshRenderer& renderer);
+    void shareTexture(const std::vector<std::shared_ptr<Material>>& materials);
     // Whether the picture is to be drawn again now for this viewer.
     bool refreshDue(const Camera& cam, MeshRenderer& renderer, uint64_t frame);
 
     ComponentLookup<MeshRenderer> m_Renderer;
+    // The materials last handed the texture, each with its textures' stamp after that.
+    struct Shared {
+        const Material* material;
+        uint64_t stamp;
+    };
+    std::vector<Shared> m_SharedWith;
+    const RenderTexture* m_SharedTexture = nullptr;
     std::map<Key, Entry> m_ReflectionCameras;
     std::shared_ptr<RenderTexture> m_ReflectionTexture;
     int m_OldReflectionTextureSize = 0;

@@ -90,6 +90,25 @@ TEST_F(HeadlessMirrorTest, TheCamerasAndTheTextureAreMadeButNothingIsPlacedOrDra
     EXPECT_EQ(mirror->reflectionCameraCount(), 1u);
 }
 
+TEST_F(HeadlessMirrorTest, MaterialsGetTheTextureBackWhenReplacedOrSwapped) {
+    auto* renderer = at<MeshRenderer>("/Floor");
+    std::shared_ptr<Material> material = renderer->sharedMaterials().front();
+    material->setTexture("_ReflectionTex", nullptr); // someone else's picture
+    frames(1);
+    EXPECT_EQ(material->getTexture("_ReflectionTex"), mirror->reflectionTexture());
+
+    auto other = std::make_shared<Material>(*material);
+    other->setTexture("_ReflectionTex", nullptr);
+    renderer->setSharedMaterial(other);
+    frames(1);
+    EXPECT_EQ(other->getTexture("_ReflectionTex"), mirror->reflectionTexture());
+
+    mirror->m_TextureSize = 128; // a new texture reaches the material too
+    frames(1);
+    EXPECT_EQ(mirror->reflectionTexture()->width(), 128);
+    EXPECT_EQ(other->getTexture("_ReflectionTex"), mirror->reflectionTexture());
+}
+
 TEST_F(MirrorTest, TheReflectionCameraLooksFromBelowTheFloorAndSkipsLayer4) {
     Camera* r = mirror->reflectionCameraFor(*main);
     ASSERT_NE(r, nullptr);

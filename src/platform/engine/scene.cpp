@@ -20,7 +20,6 @@ Scene::~Scene() {
     objects_.clear();
 }
 
-
 GameObject* Scene::createObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* g = owned.get();
@@ -187,7 +186,10 @@ template <class T> std::vector<GameObject*> alive(const std::vector<Ref<T>>& ref
 // anywhere, subtrees that grew walked again in their place, and new or moved roots added
 // at the end. False, with nothing changed, when the changes are not of that kind.
 bool Scene::patchOrder() {
-    if (removedObjects_.size() + removedNumbers_.size() > kMaxPatchedRemovals) return false;
+    // Past a few dozen changes (a scene being built, a yard torn down) one walk is cheaper.
+    if (removedObjects_.size() + removedNumbers_.size() > kMaxPatchedChanges) return false;
+    if (freshRoots_.size() + movedRoots_.size() + grownRoots_.size() > kMaxPatchedChanges * 4)
+        return false;
     if (nextOrder_ > INT_MAX / 2) return false; // numbers running out: start them afresh
     // New and moved roots are the last roots, walked at the end of the order.
     std::vector<GameObject*> tail = alive(freshRoots_);

@@ -139,7 +139,7 @@ class Scene {
     std::vector<Ref<GameObject>> freshRoots_, movedRoots_, grownRoots_;
     std::vector<const GameObject*> removedObjects_;
     std::vector<int> removedNumbers_;
-    static constexpr size_t kMaxPatchedRemovals = 64;
+    static constexpr size_t kMaxPatchedChanges = 64;
     // Order numbers are spaced so that what is added inside a subtree fits between them.
     static constexpr int kOrderGap = 1024;
     int nextOrder_ = kOrderGap;

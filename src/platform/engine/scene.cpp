@@ -40,7 +40,9 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
 
 void Scene::noteGrown(GameObject& g) {
     orderDirty_ = true;
-    grownRoots_.emplace_back(&g.transform().root().gameObject());
+    GameObject* root = &g.transform().root().gameObject();
+    // An instance brings many objects and components under one root in a row.
+    if (grownRoots_.empty() || grownRoots_.back().get() != root) grownRoots_.emplace_back(root);
 }
 
 void Scene::noteComponentAdded(GameObject& g) {
@@ -188,8 +190,7 @@ template <class T> std::vector<GameObject*> alive(const std::vector<Ref<T>>& ref
 bool Scene::patchOrder() {
     // Past a few dozen changes (a scene being built, a yard torn down) one walk is cheaper.
     if (removedObjects_.size() + removedNumbers_.size() > kMaxPatchedChanges) return false;
-    if (freshRoots_.size() + movedRoots_.size() + grownRoots_.size() > kMaxPatchedChanges * 4)
-        return false;
+    if (freshRoots_.size() + movedRoots_.size() + grownRoots_.size() > kMaxPatchedChanges) return false;
     if (nextOrder_ > INT_MAX / 2) return false; // numbers running out: start them afresh
     // New and moved roots are the last roots, walked at the end of the order.
     std::vector<GameObject*> tail = alive(freshRoots_);

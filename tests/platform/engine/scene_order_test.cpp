@@ -88,9 +88,10 @@ TEST_F(SceneOrder, FollowsAddsRemovesAndMovesAsAWalkWouldSeeThem) {
            [&] { path("/Sky")->transform().setParent(&path("/Yard")->transform()); });
     change("an object moved between parents", true,
            [&] { path("/Yard/Cone")->transform().setParent(&path("/Truck")->transform()); });
-    change("many destroyed at once", true, [&] {
+    change("many roots made at once", true, [&] {
         for (int i = 0; i < 80; ++i) add("Crate", nullptr);
-        scene->objectsInOrder();
+    });
+    change("many destroyed at once", true, [&] {
         for (GameObject* g : std::vector<GameObject*>(scene->objectsInOrder()))
             if (g->name() == "Crate") g->destroy();
     });

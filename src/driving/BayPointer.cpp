@@ -62,14 +62,19 @@ void BayPointer::lateUpdate() {
     dir = glm::normalize(dir);
     if (GameObject* a = arrow.get()) {
         a->transform().setLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(dir.y, dir.x))});
-        if (auto* w = a->getComponent<Widget>())
+        if (Widget* w = arrowWidget_.on(*a))
             w->position = glm::vec2(dir.x, -dir.y) * radius;
     }
     if (Label* l = distanceText.get()) {
         const auto* truck = VehicleController::current();
         const glm::vec3 from = truck ? truck->transform().position() : cam->transform().position();
         const glm::vec2 gap(world.x - from.x, world.z - from.z);
-        l->text = fmt::format("{} m", static_cast<int>(std::lround(glm::length(gap))));
+        const int meters = static_cast<int>(std::lround(glm::length(gap)));
+        if (meters != shownMeters_ || l->text != shownText_) {
+            l->text = fmt::format("{} m", meters);
+            shownMeters_ = meters;
+            shownText_ = l->text;
+        }
     }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/scene_lookup.hpp"
+
+#include <string>
 
 namespace hb {
 
 class Label;
+class Widget;
 
 // An arrow on the screen's edge toward the bay, with the distance to it, while the bay
 // is out of the camera's sight (behind it, or off the sides); hidden when the bay is in
@@ -25,6 +29,10 @@ class BayPointer : public Component {
     GameObject* findTarget();
     void point(bool shown);
     bool pointing_ = false;
+    ComponentLookup<Widget> arrowWidget_;
+    // The distance last written and its text: made again only when the label would change.
+    int shownMeters_ = -1;
+    std::string shownText_;
 };
 
 } // namespace hb

@@ -78,9 +78,9 @@ Routine CameraMove::create() {
 
 void CameraMove::lateUpdate() {
     if (frozenRotation_)
-        if (auto* body = gameObject().getComponent<Rigidbody>())
+        if (Rigidbody* body = body_.on(gameObject()))
             body->setAngularVelocity(glm::vec3(0.0f));
-    if (!canDrag || !target || !gameObject().getComponent<Camera>())
+    if (!canDrag || !target || !camera_.on(gameObject()))
         return;
     orbit();
 }
@@ -142,7 +142,7 @@ bool CameraMove::takeInput(const Input& in) {
 void CameraMove::swing(float dt) {
     if (isGarage) // the showroom is looked round at leisure
         return;
-    const VehicleController* v = target->getComponent<VehicleController>();
+    const VehicleController* v = truck_.on(*target);
     const bool reversing = v && wantsReversingView(*v, reversing_);
     if (reversing != reversing_) {
         reversing_ = reversing;
@@ -157,7 +157,7 @@ void CameraMove::swing(float dt) {
 
 glm::vec3 CameraMove::focus(float dt) {
     const glm::vec3 truck = target->transform().position();
-    const auto* v = isGarage ? nullptr : target->getComponent<VehicleController>();
+    const VehicleController* v = isGarage ? nullptr : truck_.on(*target);
     Trailer* trailer = v ? v->trailer() : nullptr;
     const float wanted = reversing_ && trailer ? 1.0f : 0.0f;
     tailBlend_ += (wanted - tailBlend_) * (1.0f - std::exp(-std::max(0.0f, swingRate) * dt));

@@ -1,10 +1,14 @@
 #pragma once
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/routine.hpp"
+#include "platform/engine/scene_lookup.hpp"
 
 namespace hb {
 
+class Camera;
 class Input;
+class Rigidbody;
+class VehicleController;
 
 // The touch orbit camera: circles `target` (the "Player" truck on the road, a configured
 // object in the garage) at `distance`, turned by one-finger drags, zoomed by pinches and
@@ -56,6 +60,9 @@ class CameraMove : public Component {
     bool reversing_ = false;
     float idle_ = 0.0f;
     float tailBlend_ = 0.0f; // eases the focus toward the trailer's tail and back
+    ComponentLookup<Rigidbody> body_;
+    ComponentLookup<Camera> camera_;
+    ComponentLookup<VehicleController> truck_; // on the target
 };
 
 } // namespace hb

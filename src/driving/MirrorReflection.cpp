@@ -89,6 +89,7 @@ Camera* MirrorReflection::CreateMirrorObjects(Camera& currentCamera) {
         m_ReflectionTexture->setName("__MirrorReflection" + std::to_string(handle().index));
         m_OldReflectionTextureSize = m_TextureSize;
         m_PictureFor.reset();
+        m_SharedTexture = nullptr;
     }
     if (Camera* live = reflectionCameraFor(currentCamera))
         return live;
@@ -110,8 +111,8 @@ void MirrorReflection::UpdateCameraModes(const Camera& src, Camera* dest) {
     dest->clearFlags = src.clearFlags;
     dest->backgroundColor = src.backgroundColor;
     if (src.clearFlags == ClearFlags::Skybox) {
-        const auto* sky = src.gameObject().getComponent<Skybox>();
-        auto* mysky = dest->gameObject().getComponent<Skybox>();
+        const Skybox* sky = src.skybox();
+        Skybox* mysky = dest->skybox();
         if (mysky) {
             const bool has = sky && sky->material;
             mysky->setEnabled(has);
@@ -158,28 +159,44 @@ bool MirrorReflection::refreshDue(const Camera& cam, MeshRenderer& renderer, uin
 void MirrorReflection::onWillRender(Camera& cam) {
     if (!isActiveAndEnabled())
         return;
-    auto* renderer = gameObject().getComponent<MeshRenderer>();
-    if (!renderer || !renderer->isActiveAndEnabled() || renderer->sharedMaterials().empty() ||
-        !renderer->sharedMaterials().front())
+    MeshRenderer* renderer = m_Renderer.on(gameObject());
+    if (!renderer || !renderer->isActiveAndEnabled())
+        return;
+    const std::vector<std::shared_ptr<Material>> materials = renderer->sharedMaterials();
+    if (materials.empty() || !materials.front())
         return;
     if (s_InsideRendering)
         return;
-    reflect(cam, *renderer);
+    reflect(cam, *renderer, materials);
 }
 
-void MirrorReflection::reflect(Camera& cam, MeshRenderer& renderer) {
+void MirrorReflection::reflect(Camera& cam, MeshRenderer& renderer,
+                               const std::vector<std::shared_ptr<Material>>& materials) {
     RenderSystem& rs = engine().service<RenderSystem>();
     s_InsideRendering = true;
-    PassState state{s_InsideRendering, rs, rs.pixelLightCount(), m_DisablePixelLights};
+    PassState state{s_InsideRendering, rs, rs.pixelLightCount(), false};
     dropGoneViewers();
     Camera* reflectionCamera = CreateMirrorObjects(cam);
     if (!reflectionCamera)
         return;
+    reflectionCamera->cullingMask = m_ReflectLayers & ~(1 << 4);
+    reflectionCamera->setTargetTexture(m_ReflectionTexture);
+    // Where the reflection camera looks is read only by its own pass: without pixels there
+    // is none, and placing it would only cost a headless frame.
+    if (rs.drawing()) {
+        state.restoreLights = m_DisablePixelLights;
+        drawReflection(cam, *reflectionCamera, renderer, rs);
+    }
+    shareTexture(materials);
+}
+
+void MirrorReflection::drawReflection(Camera& cam, Camera& reflectionCamera, MeshRenderer& renderer,
+                                      RenderSystem& rs) {
     const glm::vec3 pos = transform().position();
     const glm::vec3 normal = transform().up();
     if (m_DisablePixelLights)
         rs.setPixelLightCount(0);
-    UpdateCameraModes(cam, reflectionCamera);
+    UpdateCameraModes(cam, &reflectionCamera);
 
     const float d = -glm::dot(normal, pos) - m_ClipPlaneOffset;
     const glm::vec4 plane(normal, d);
@@ -187,34 +204,49 @@ void MirrorReflection::reflect(Camera& cam, MeshRenderer& renderer) {
     CalculateReflectionMatrix(reflection, plane);
     const glm::vec3 oldpos = cam.transform().position();
     const glm::vec3 newpos = glm::vec3(reflection * glm::vec4(oldpos, 1.0f));
-    reflectionCamera->setWorldToCameraMatrix(cam.worldToCameraMatrix() * reflection);
+    reflectionCamera.setWorldToCameraMatrix(cam.worldToCameraMatrix() * reflection);
 
-    const glm::vec4 clipPlane = CameraSpacePlane(*reflectionCamera, pos, normal, 1.0f);
-    reflectionCamera->setProjectionMatrix(cam.calculateObliqueMatrix(clipPlane));
-    reflectionCamera->cullingMask = m_ReflectLayers & ~(1 << 4);
-    reflectionCamera->setTargetTexture(m_ReflectionTexture);
+    const glm::vec4 clipPlane = CameraSpacePlane(reflectionCamera, pos, normal, 1.0f);
+    reflectionCamera.setProjectionMatrix(cam.calculateObliqueMatrix(clipPlane));
 
     rs.setInvertCulling(true);
-    Transform& rt = reflectionCamera->transform();
+    Transform& rt = reflectionCamera.transform();
     const glm::vec3 euler = cam.transform().eulerAngles();
     rt.setPosition(newpos);
     rt.setEulerAngles({0.0f, euler.y, euler.z});
-    // Without pixels nobody reads the reflection: the pass would only cost a headless frame.
-    if (rs.drawing() && refreshDue(cam, renderer, rs.frameNumber())) {
-        reflectionCamera->render();
+    if (refreshDue(cam, renderer, rs.frameNumber())) {
+        reflectionCamera.render();
         m_PictureFor = keyOf(cam);
         ++m_PicturesDrawn;
     }
     rt.setPosition(oldpos);
     rs.setInvertCulling(false);
+}
 
-    for (const std::shared_ptr<Material>& m : renderer.sharedMaterials())
+void MirrorReflection::shareTexture(const std::vector<std::shared_ptr<Material>>& materials) {
+    // Setting the same texture again every frame would only make each material work out its
+    // look again: set it when the materials, their textures or the reflection changed.
+    const bool same = m_SharedTexture == m_ReflectionTexture.get() &&
+                      std::equal(materials.begin(), materials.end(), m_SharedWith.begin(),
+                                 m_SharedWith.end(), [](const auto& m, const Shared& s) {
+                                     return m.get() == s.material &&
+                                            (!m || m->texturesStamp() == s.stamp);
+                                 });
+    if (same)
+        return;
+    m_SharedWith.clear();
+    for (const std::shared_ptr<Material>& m : materials) {
         if (m && m->hasTexture("_ReflectionTex"))
             m->setTexture("_ReflectionTex", m_ReflectionTexture);
+        m_SharedWith.push_back({m.get(), m ? m->texturesStamp() : 0});
+    }
+    m_SharedTexture = m_ReflectionTexture.get();
 }
 
 void MirrorReflection::release() {
     m_ReflectionTexture.reset();
+    m_SharedWith.clear();
+    m_SharedTexture = nullptr;
     m_PictureFor.reset();
     m_OldReflectionTextureSize = 0;
     for (auto& [key, e] : m_ReflectionCameras)

@@ -3,16 +3,20 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/scene_lookup.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/render_texture.hpp"
 
 namespace hb {
 
+class Material;
 class MeshRenderer;
+class RenderSystem;
 
 // A flat mirror: whenever a camera is about to draw this object, the scene is drawn once
 // more from that camera reflected in the mirror's plane (through the object's position,
@@ -21,7 +25,8 @@ class MeshRenderer;
 //
 // The picture is drawn again every other frame (mirrors take turns, so a truck's two mirrors
 // cost one pass a frame), only every eighth frame while the mirror covers a few pixels of the
-// view, and at once when a viewer sees it first.
+// view, and at once when a viewer sees it first. Without pixels the reflection cameras and the
+// texture are still made and handed out, but nothing is placed or drawn.
 class MirrorReflection : public Component {
   public:
     bool m_DisablePixelLights = true;
@@ -66,10 +71,23 @@ class MirrorReflection : public Component {
     static Key keyOf(const Camera& c) { return {c.handle().index, c.handle().generation}; }
     void dropGoneViewers();
     void release();
-    void reflect(Camera& cam, MeshRenderer& renderer);
+    void reflect(Camera& cam, MeshRenderer& renderer,
+                 const std::vector<std::shared_ptr<Material>>& materials);
+    void drawReflection(Camera& cam, Camera& reflectionCamera, MeshRenderer& renderer,
+                        RenderSystem& rs);
+    // Hands the reflection to the mirror's materials that sample one.
+    void shareTexture(const std::vector<std::shared_ptr<Material>>& materials);
     // Whether the picture is to be drawn again now for this viewer.
     bool refreshDue(const Camera& cam, MeshRenderer& renderer, uint64_t frame);
 
+    ComponentLookup<MeshRenderer> m_Renderer;
+    // The materials last handed the texture, each with its textures' stamp after that.
+    struct Shared {
+        const Material* material;
+        uint64_t stamp;
+    };
+    std::vector<Shared> m_SharedWith;
+    const RenderTexture* m_SharedTexture = nullptr;
     std::map<Key, Entry> m_ReflectionCameras;
     std::shared_ptr<RenderTexture> m_ReflectionTexture;
     int m_OldReflectionTextureSize = 0;

@@ -34,9 +34,9 @@ void kameraacisi::update() {
         return;
     }
     GameObject& inUse = shown->gameObject();
-    if (auto* chase = inUse.getComponent<ChaseCamera>()) {
+    if (ChaseCamera* chase = chase_.on(inUse)) {
         chase->distance = deger;
-    } else if (auto* orbit = inUse.getComponent<CameraMove>(); orbit && changed) {
+    } else if (CameraMove* orbit = orbit_.on(inUse); orbit && changed) {
         orbit->distance = std::max(orbit->minDistance, std::min(deger, orbit->maxDistance));
     }
 }

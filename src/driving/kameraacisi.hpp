@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/scene_lookup.hpp"
 
 namespace hb {
 
+class CameraMove;
 class ChaseCamera;
 
 // The camera-distance slider: sets how far the camera in use stands from the truck, and
@@ -24,6 +26,8 @@ class kameraacisi : public Component {
 
   private:
     bool changed_ = false;
+    ComponentLookup<ChaseCamera> chase_; // on the camera in use
+    ComponentLookup<CameraMove> orbit_;
 };
 
 } // namespace hb

@@ -1,8 +1,8 @@
 #include "level/Timer.hpp"
 
+#include <charconv>
 #include <cmath>
 
-#include <fmt/format.h>
 
 #include "platform/engine/engine.hpp"
 #include "platform/ui/widgets.hpp"
@@ -35,7 +35,27 @@ void Timer::update() {
     seconds = whole(std::fmod(timecount, 60.0f));
     fraction = whole(std::fmod(timecount * 100.0f, 100.0f));
     if (Label* label = timerLabel.get())
-        label->text = fmt::format("{:02} : {:02} : {:02}", minutes, seconds, fraction);
+        label->text = text(minutes, seconds, fraction);
+}
+
+// Written by hand: this runs every frame, and a general formatter costs a headless frame
+// more than the rest of the clock together.
+std::string Timer::text(int32_t minutes, int32_t seconds, int32_t fraction) {
+    std::string out;
+    out.reserve(16);
+    auto put = [&out](int32_t v) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        if (end - digits == 1 && v >= 0)
+            out += '0';
+        out.append(digits, end);
+    };
+    put(minutes);
+    out += " : ";
+    put(seconds);
+    out += " : ";
+    put(fraction);
+    return out;
 }
 
 } // namespace hb

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/schema.hpp"
@@ -16,6 +17,8 @@ class Timer : public Component {
     static void describe(Schema<Timer>& s);
     void start() override;
     void update() override;
+    // "MM : SS : hh", each at least two digits: what the label shows.
+    static std::string text(int32_t minutes, int32_t seconds, int32_t fraction);
 
   private:
     float timecount = 0.0f;

@@ -1,5 +1,7 @@
 #include "menus/SettingsLoader.hpp"
 
+#include "platform/engine/scene_lookup.hpp"
+
 #include <algorithm>
 
 #include "platform/store/prefs_store.hpp"
@@ -11,6 +13,7 @@
 #include "platform/audio/audio_service.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/scene_lookup.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/screen_effects.hpp"
@@ -86,13 +89,20 @@ void SettingsLoader::collectEffectSources() {
     std::vector<AudioSource*> music;
     if (AudioSource* a = AmbiantSound.get())
         music.push_back(a);
-    for (GameObject* g : gameObject().scene().objectsInOrder())
-        if (auto* panel = g->getComponent<ayar>()) {
+    // The scene's components in order, each class asked once what it is: the levels scene
+    // holds thousands.
+    const std::vector<Component*>& all = gameObject().scene().componentsInOrder();
+    KindTest<ayar> isPanel;
+    const GameObject* last = nullptr; // the first panel of each object counts
+    for (Component* c : all)
+        if (ayar* panel = isPanel(c); panel && &c->gameObject() != last) {
+            last = &c->gameObject();
             music.push_back(panel->muzik.get());
             music.push_back(panel->muzik2.get());
         }
-    for (GameObject* g : gameObject().scene().objectsInOrder())
-        for (AudioSource* s : g->getComponents<AudioSource>())
+    KindTest<AudioSource> isSource;
+    for (Component* c : all)
+        if (AudioSource* s = isSource(c))
             if (std::find(music.begin(), music.end(), s) == music.end())
                 effectSources_.push_back({Ref<AudioSource>(s), s->volume});
 }

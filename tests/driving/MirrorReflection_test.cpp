@@ -27,6 +27,8 @@ TEST(MirrorMatrix, ReflectsThroughThePlane) {
     EXPECT_NEAR(glm::dot(apply(w, p), n) - 5.0f, -(glm::dot(p, n) - 5.0f), 1e-5f);
 }
 
+// The floor mirror scene, drawn offscreen: where the reflection camera looks matters only
+// where there are pixels.
 class MirrorTest : public DrivingTest {
   protected:
     void SetUp() override {
@@ -35,6 +37,12 @@ class MirrorTest : public DrivingTest {
         ASSERT_TRUE(engine.loadSceneFile(std::string(HB_FIXTURE_DIR) + "/routes/scenes/mirror.json",
                                          "mirror", &error))
             << error;
+        if (withPixels()) {
+            auto& rs = engine.service<RenderSystem>();
+            if (!rs.startOffscreen(320, 240, &error))
+                GTEST_SKIP() << "no offscreen GL: " << error;
+            rs.setDrawEveryFrame(true);
+        }
         frames(2);
         mirror = at<MirrorReflection>("/Floor");
         main = at<Camera>("/Main");
@@ -47,9 +55,59 @@ class MirrorTest : public DrivingTest {
                 out.push_back(g->name());
         return out;
     }
+    virtual bool withPixels() const { return true; }
     MirrorReflection* mirror = nullptr;
     Camera* main = nullptr;
 };
+
+// The same scene without GL: nothing reads where a reflection camera looks, but what game
+// code can see is there as with pixels.
+class HeadlessMirrorTest : public MirrorTest {
+  protected:
+    bool withPixels() const override { return false; }
+};
+
+TEST_F(HeadlessMirrorTest, TheCamerasAndTheTextureAreMadeButNothingIsPlacedOrDrawn) {
+    Camera* r = mirror->reflectionCameraFor(*main);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->enabled());
+    EXPECT_EQ(r->cullingMask, ~(1 << 4));
+    EXPECT_EQ(r->targetTexture(), mirror->reflectionTexture());
+    auto* material = at<MeshRenderer>("/Floor")->sharedMaterials().front().get();
+    EXPECT_EQ(material->getTexture("_ReflectionTex"), mirror->reflectionTexture());
+    EXPECT_EQ(mirror->picturesDrawn(), 0u);
+    EXPECT_FALSE(MirrorReflection::insideRendering());
+    // Not aimed: it still has the pose it was made with, not a view reflected in the floor.
+    glm::mat4 floor(0.0f);
+    MirrorReflection::CalculateReflectionMatrix(floor, {0, 1, 0, -0.07f});
+    EXPECT_NE(r->worldToCameraMatrix(), main->worldToCameraMatrix() * floor);
+    // A second viewer gets its own camera headless too, and a gone one is dropped.
+    at<Camera>("/Second")->setEnabled(true);
+    frames(1);
+    EXPECT_EQ(mirror->reflectionCameraCount(), 2u);
+    path("/Second")->destroy();
+    frames(1);
+    EXPECT_EQ(mirror->reflectionCameraCount(), 1u);
+}
+
+TEST_F(HeadlessMirrorTest, MaterialsGetTheTextureBackWhenReplacedOrSwapped) {
+    auto* renderer = at<MeshRenderer>("/Floor");
+    std::shared_ptr<Material> material = renderer->sharedMaterials().front();
+    material->setTexture("_ReflectionTex", nullptr); // someone else's picture
+    frames(1);
+    EXPECT_EQ(material->getTexture("_ReflectionTex"), mirror->reflectionTexture());
+
+    auto other = std::make_shared<Material>(*material);
+    other->setTexture("_ReflectionTex", nullptr);
+    renderer->setSharedMaterial(other);
+    frames(1);
+    EXPECT_EQ(other->getTexture("_ReflectionTex"), mirror->reflectionTexture());
+
+    mirror->m_TextureSize = 128; // a new texture reaches the material too
+    frames(1);
+    EXPECT_EQ(mirror->reflectionTexture()->width(), 128);
+    EXPECT_EQ(other->getTexture("_ReflectionTex"), mirror->reflectionTexture());
+}
 
 TEST_F(MirrorTest, TheReflectionCameraLooksFromBelowTheFloorAndSkipsLayer4) {
     Camera* r = mirror->reflectionCameraFor(*main);
@@ -65,6 +123,7 @@ TEST_F(MirrorTest, TheReflectionCameraLooksFromBelowTheFloorAndSkipsLayer4) {
     EXPECT_EQ(r->cullingMask, ~(1 << 4));
     EXPECT_EQ(r->targetTexture(), mirror->reflectionTexture());
     EXPECT_EQ(mirror->reflectionTexture()->width(), 256);
+    EXPECT_GT(mirror->picturesDrawn(), 0u);
     EXPECT_FALSE(MirrorReflection::insideRendering());
     auto* material = at<MeshRenderer>("/Floor")->sharedMaterials().front().get();
     EXPECT_EQ(material->getTexture("_ReflectionTex"), mirror->reflectionTexture());

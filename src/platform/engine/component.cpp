@@ -99,7 +99,6 @@ void Component::destroy() {
         if (it->get() == this) {
             std::unique_ptr<Component> mine = std::move(*it);
             list.erase(it);
-            go.scene().markOrderDirty();
             go.scene().bury(std::move(mine)); // `this` stays valid until frame end
             return;
         }

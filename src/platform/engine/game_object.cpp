@@ -60,7 +60,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo& type
     c->type_ = &type;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    scene_->markOrderDirty();
+    scene_->noteComponentAdded(*this);
     return raw;
 }
 
@@ -138,7 +138,7 @@ void GameObject::destroy() {
     retire();
     if (Transform* p = transform_.parent()) {
         GameObject& parent = p->gameObject();
-        parent.scene_->markOrderDirty();
+        parent.scene_->noteRemoved();
         if (parent.dying_) {
             // The parent sweeps its list once its children are done: erasing each child
             // in turn would make a wide subtree quadratic to tear down.
@@ -159,7 +159,7 @@ void GameObject::beforeReparent() {
 
 void GameObject::afterReparent() {
     if (!transform_.parent()) scene_->addRoot(this);
-    scene_->markOrderDirty();
+    scene_->noteReparented(*this);
     refreshHierarchy();
     if (scene_->live())
         if (Engine* e = Engine::current()) e->objectReparented(*this);

@@ -28,13 +28,30 @@ class Scene {
     // Scene order, destroyed objects left out; rebuilt lazily after changes.
     const std::vector<GameObject*>& objectsInOrder();
     const std::vector<Component*>& componentsInOrder();
-    // Moves on each time the scene order is rebuilt (objects or components added, removed
-    // or moved), so that lists kept in scene order know when to sort again. Unique across
-    // scenes: no two rebuilds of any scenes share a stamp.
+    // Moves on each time the scene order changes (objects or components added, removed
+    // or moved), so that lists kept in scene order know when to look again. Unique across
+    // scenes: no two changes of any scenes share a stamp.
     uint64_t orderStamp() {
         objectsInOrder();
         return orderStamp_;
     }
+    // Moves on only when things already in the order may have changed places among
+    // themselves (an object moved, or the order built afresh): between two moves, additions
+    // get higher sceneOrder() numbers than everything before them and removals leave the
+    // others as they were, so a list sorted by sceneOrder() stays sorted.
+    uint64_t reorderStamp() {
+        objectsInOrder();
+        return reorderStamp_;
+    }
+    // The order walked afresh from the roots, objects and their components, without
+    // touching the kept one: what objectsInOrder and componentsInOrder must equal.
+    struct WalkedOrder {
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+    };
+    WalkedOrder walkOrder() const;
+    // Times the order was built afresh rather than followed through the changes.
+    uint64_t orderRebuilds() const { return orderRebuilds_; }
     // The same, keeping only classes that have that per-frame call.
     enum class FrameCall { Fixed, Update, Late, WillRender };
     const std::vector<Component*>& componentsWith(FrameCall call) { return *callList(call); }
@@ -90,7 +107,15 @@ class Scene {
     // Frees what was destroyed this frame.
     void collectGarbage();
 
-    void markOrderDirty() { orderDirty_ = true; }
+    // Any change to the order; the next look builds it afresh.
+    void markOrderDirty() {
+        orderDirty_ = true;
+        rebuild_ = true;
+    }
+    // The changes the order follows without building it afresh.
+    void noteComponentAdded(GameObject& g);
+    void noteReparented(GameObject& g);
+    void noteRemoved() { orderDirty_ = true; }
     void bury(std::unique_ptr<GameObject> g);
     void bury(std::unique_ptr<Component> c);
     std::unique_ptr<GameObject> takeObject(GameObject* g);
@@ -107,7 +132,27 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     bool orderDirty_ = true;
+    bool rebuild_ = true; // a change the order cannot follow
+    // Since the last look: roots made, roots that objects were moved to the end as, roots
+    // under which something was added, objects destroyed and the order numbers of their
+    // components (and of components destroyed alone).
+    std::vector<Ref<GameObject>> freshRoots_, movedRoots_, grownRoots_;
+    std::vector<const GameObject*> removedObjects_;
+    std::vector<int> removedNumbers_;
+    static constexpr size_t kMaxPatchedChanges = 64;
+    // Order numbers are spaced so that what is added inside a subtree fits between them.
+    static constexpr int kOrderGap = 1024;
+    int nextOrder_ = kOrderGap;
     uint64_t orderStamp_ = 0;
+    uint64_t reorderStamp_ = 0;
+    uint64_t orderRebuilds_ = 0;
+    void rebuildOrder();
+    bool patchOrder();
+    void noteGrown(GameObject& g);
+    static void walkSubtree(GameObject& root, WalkedOrder& out);
+    static bool calls(const Component& c, FrameCall call);
+    std::vector<Component*>& ownList(FrameCall call);
+    static uint64_t nextStamp();
     int prefabInstances_ = 0;
     std::vector<GameObject*> order_;
     std::vector<Component*> componentOrder_;

@@ -42,17 +42,30 @@ void Camera::onDisable() {
         s->removeCamera(*this);
 }
 
-RenderCamera Camera::renderState() const {
+RenderCamera Camera::lens() const {
     RenderCamera c;
-    const Transform& t = transform();
-    // Pose without scale: a scaled parent must not squash the view.
-    c.cameraToWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     c.orthographic = orthographic;
     c.fieldOfView = fieldOfView;
     c.orthographicSize = orthographicSize;
     c.nearClip = nearClipPlane;
     c.farClip = farClipPlane;
     c.aspect = aspect;
+    return c;
+}
+
+glm::mat4 Camera::cameraToWorld() const {
+    // Pose without scale: a scaled parent must not squash the view.
+    const Transform& t = transform();
+    return glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+}
+
+Skybox* Camera::skybox() const {
+    return sky_.on(gameObject());
+}
+
+RenderCamera Camera::renderState() const {
+    RenderCamera c = lens();
+    c.cameraToWorld = cameraToWorld();
     c.clearFlags = clearFlags;
     c.backgroundColor = backgroundColor;
     c.cullingMask = static_cast<uint32_t>(cullingMask);
@@ -60,13 +73,17 @@ RenderCamera Camera::renderState() const {
     c.viewportRect = rect;
     c.customWorldToCamera = customView_;
     c.customProjection = customProjection_;
-    if (auto* sky = gameObject().getComponent<Skybox>(); sky && sky->enabled() && sky->material)
+    if (const Skybox* sky = skybox(); sky && sky->enabled() && sky->material)
         c.sky = sky->material.get();
     return c;
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-    return renderState().worldToCamera();
+    if (customView_)
+        return *customView_;
+    RenderCamera pose;
+    pose.cameraToWorld = cameraToWorld();
+    return pose.worldToCamera();
 }
 
 float Camera::effectiveAspect() const {
@@ -81,7 +98,9 @@ float Camera::effectiveAspect() const {
 }
 
 glm::mat4 Camera::projectionMatrix() const {
-    return renderState().projection(effectiveAspect());
+    if (customProjection_)
+        return *customProjection_;
+    return lens().lensProjection(effectiveAspect());
 }
 
 glm::mat4 Camera::calculateObliqueMatrix(const glm::vec4& clipPlane) const {

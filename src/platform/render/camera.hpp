@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/scene_lookup.hpp"
 #include "platform/engine/schema.hpp"
 #include "platform/render/render_camera.hpp"
 #include "platform/render/render_fields.hpp"
@@ -9,6 +10,8 @@
 #include <optional>
 
 namespace hb {
+
+class Skybox;
 
 // A camera on a scene object. It looks along its object's +Z. Every enabled camera draws each
 // frame, render textures first, then by `depth`; a disabled one draws only when render() is
@@ -65,11 +68,17 @@ class Camera : public Component {
 
     // Everything the renderer needs, as of now.
     RenderCamera renderState() const;
+    // The sky drawn behind this camera's picture: its object's Skybox, if any.
+    Skybox* skybox() const;
 
   private:
+    RenderCamera lens() const; // the lens settings alone
+    glm::mat4 cameraToWorld() const;
+
     std::optional<glm::mat4> customView_;
     std::optional<glm::mat4> customProjection_;
     std::shared_ptr<RenderTexture> target_;
+    mutable ComponentLookup<Skybox> sky_;
 };
 
 } // namespace hb

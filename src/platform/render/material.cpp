@@ -96,6 +96,8 @@ bool Material::hasFloat(std::string_view property) const {
 }
 
 void Material::setTexture(std::string_view property, std::shared_ptr<Texture> texture) {
+    static uint64_t clock = 0; // materials are set on the main thread only
+    texturesStamp_ = ++clock;
     lookKey_ = 0;
     auto it = textures_.find(property);
     if (it != textures_.end())

@@ -67,6 +67,9 @@ class Material {
     // Materials with the same look but for "_Color" can share one instanced draw call, each
     // instance bringing its own colour. The key is equal for those (and rarely for others).
     uint64_t lookKey() const;
+    // Moves on with every setTexture on any material, so that a caller can tell whether this
+    // one's textures were set since it last looked.
+    uint64_t texturesStamp() const { return texturesStamp_; }
     bool sameLookExceptColor(const Material& other) const;
 
   private:
@@ -76,6 +79,7 @@ class Material {
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     mutable uint64_t lookKey_ = 0; // 0: to be computed
+    uint64_t texturesStamp_ = 0;
 };
 
 } // namespace hb

@@ -10,7 +10,8 @@ namespace hb {
 
 // Components of one kind that registered themselves, handed out in scene order (depth first,
 // file order, an object's components in their order). Sorted again only after an addition or
-// a change of the scene's order, never by walking the scene.
+// when things in the scene changed places, never by walking the scene: objects made or
+// destroyed elsewhere leave the order among these as it was.
 template <class T> class SceneOrderList {
   public:
     void add(T& c) {
@@ -28,7 +29,7 @@ template <class T> class SceneOrderList {
     // In the order of `scene`, the one scene that is live. Changed by the next add or remove:
     // walk a copy when calls made on the way may register or unregister components.
     const std::vector<T*>& inOrder(Scene& scene) {
-        const uint64_t stamp = scene.orderStamp();
+        const uint64_t stamp = scene.reorderStamp();
         if (!sorted_ || stamp != stamp_) {
             std::sort(items_.begin(), items_.end(),
                       [](const T* a, const T* b) { return a->sceneOrder() < b->sceneOrder(); });

@@ -215,14 +215,12 @@ void Input::defineAxis(AxisDef def) {
 }
 
 int Input::codeOf(std::string_view name) const {
-    const auto address = reinterpret_cast<std::uintptr_t>(name.data());
-    KnownName& slot = knownNames_[((address >> 3) ^ name.size()) % knownNameSlots];
-    if (slot.filled && slot.text == name)
-        return slot.code;
-    slot.filled = true;
-    slot.text.assign(name);
-    slot.code = buttonFromName(name);
-    return slot.code;
+    if (auto known = knownNames_.find(name); known != knownNames_.end())
+        return known->second;
+    const int code = buttonFromName(name);
+    if (knownNames_.size() < knownNamesKept)
+        knownNames_.emplace(name, code);
+    return code;
 }
 
 bool Input::setKey(std::string_view name, bool down) {

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace hb {
@@ -140,16 +141,15 @@ class Input {
     glm::vec2 fromWindow(float x, float y) const;
     int fingerSlot(std::int64_t sdlFinger, bool allocate);
 
-    // Components ask for the same few names every frame, mostly from the same strings.
-    // The address of the text picks the slot; only the text itself makes a hit, so a
-    // string reused for another name, or a key rebound in place, is looked up afresh.
-    struct KnownName {
-        bool filled = false;
-        std::string text;
-        int code = -1;
+    // Components ask for the same few names every frame, often through temporary strings
+    // that share one address, so the names are kept by their text. Typed names that are no
+    // key are kept too, up to a bound, so odd text cannot grow the table without end.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
-    static constexpr size_t knownNameSlots = 64;
-    mutable std::array<KnownName, knownNameSlots> knownNames_;
+    static constexpr size_t knownNamesKept = 512;
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> knownNames_;
 
     std::vector<InputEvent> queue_;
     ButtonStates buttons_;

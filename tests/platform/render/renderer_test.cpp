@@ -42,6 +42,17 @@ class RendererTest : public GlTest {
         owned_.push_back(m);
         return m;
     }
+    // A sun straight overhead casting full shadows on a wide white floor, no fog.
+    LightSetup overheadSunOnAWhiteFloor() {
+        LightSetup lights;
+        lights.sun.direction = {0, -1, 0};
+        lights.sun.shadowStrength = 1.0f;
+        lights.ambientSky = lights.ambientGround = glm::vec3(0.2f);
+        lights.fog = false;
+        renderer_->setLights(lights);
+        scene_->add(PrimitiveType::Plane, "White", {0, 0, 8}, {}, glm::vec3(30));
+        return lights;
+    }
     std::unique_ptr<DemoScene> scene_;
     RenderCamera camera_;
     std::vector<std::shared_ptr<Material>> owned_;
@@ -290,13 +301,7 @@ TEST_F(RendererTest, EachShadingFeatureShowsAndObjectsLookAsDrawnAlone) {
 }
 
 TEST_F(RendererTest, SunCastsShadowsFromQualityOne) {
-    LightSetup lights;
-    lights.sun.direction = {0, -1, 0};
-    lights.sun.shadowStrength = 1.0f;
-    lights.ambientSky = lights.ambientGround = glm::vec3(0.2f);
-    lights.fog = false;
-    renderer_->setLights(lights);
-    scene_->add(PrimitiveType::Plane, "White", {0, 0, 8}, {}, glm::vec3(30));
+    overheadSunOnAWhiteFloor();
     scene_->add(PrimitiveType::Box, "White", {0, 3, 8}, {}, {2, 0.2f, 2}); // roof over the spot
     // The centre of the view is the floor right under the roof.
     camera_.cameraToWorld = composeTrs({0, 1.5f, 2}, {14.04f, 0, 0}, glm::vec3(1));
@@ -322,13 +327,7 @@ TEST_F(RendererTest, SunCastsShadowsFromQualityOne) {
 // change the next frame must redraw it and show what a map drawn from scratch shows.
 TEST_F(RendererTest, AKeptShadowMapIsDrawnAgainWhenTheLightOrACasterChanges) {
     renderer_->setQualityLevel(1);
-    LightSetup lights;
-    lights.sun.direction = {0, -1, 0};
-    lights.sun.shadowStrength = 1.0f;
-    lights.ambientSky = lights.ambientGround = glm::vec3(0.2f);
-    lights.fog = false;
-    renderer_->setLights(lights);
-    scene_->add(PrimitiveType::Plane, "White", {0, 0, 8}, {}, glm::vec3(30));
+    LightSetup lights = overheadSunOnAWhiteFloor();
     Mesh roofMesh(makePrimitive(PrimitiveType::Box));
     scene_->add(PrimitiveType::Box, "White", {0, 3, 8}, {}, {2, 0.2f, 2});
     scene_->items[1].mesh = &roofMesh;

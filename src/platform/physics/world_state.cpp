@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/bt_convert.hpp"
 #include "platform/physics/dynamics_world.hpp"
@@ -155,16 +156,32 @@ Pose WorldState::bodyPose(const BodyRec& b) const {
 void WorldState::placeStandalone(ColliderRec& c) const {
     if (!c.object)
         return;
-    c.object->setWorldTransform(toBt(bodyPose(*c.body) * c.desc.local));
+    c.body->followersPlaced = false;
+    placeStandalone(c, bodyPose(*c.body));
+}
+
+void WorldState::placeStandalone(ColliderRec& c, const Pose& bodyPose) const {
+    c.object->setWorldTransform(toBt(bodyPose * c.desc.local));
     c.object->setInterpolationWorldTransform(c.object->getWorldTransform());
     if (c.object->getBroadphaseHandle())
         world->updateSingleAabb(c.object.get());
 }
 
+// A body that has not moved since (to the bit) leaves its followers where they are: their
+// boxes would come out the same, and as they never sleep Bullet boxes them again in the
+// step all the same, so the broadphase ends the step as it would have.
 void WorldState::syncFollowers(BodyRec& b) {
+    if (b.rigid && b.followersPlaced &&
+        std::memcmp(&b.followersAt, &b.rigid->getWorldTransform(), sizeof(btTransform)) == 0)
+        return;
+    const Pose pose = bodyPose(b);
     for (ColliderRec* c : b.colliders)
         if (c->object && c->object->getBroadphaseHandle())
-            placeStandalone(*c);
+            placeStandalone(*c, pose);
+    if (b.rigid) {
+        b.followersAt = b.rigid->getWorldTransform();
+        b.followersPlaced = true;
+    }
 }
 
 void WorldState::makeStandalone(ColliderRec& c) {
@@ -200,6 +217,7 @@ void WorldState::makeStandalone(ColliderRec& c) {
 void WorldState::dropStandalone(ColliderRec& c) {
     if (!c.object)
         return;
+    c.body->followersPlaced = false;
     removeObject(c.object.get());
     c.object.reset();
     --c.body->followers;

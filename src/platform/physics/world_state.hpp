@@ -67,6 +67,10 @@ struct BodyRec {
     std::vector<ColliderRec*> colliders; // creation order
     std::vector<ColliderRec*> children;  // compound child index -> collider
     int followers = 0;                   // colliders that are objects of their own
+    // The transform the followers were last placed from, valid while none of them was
+    // placed or changed on its own since.
+    btTransform followersAt;
+    bool followersPlaced = false;
     std::unique_ptr<WheelSet> wheels;
     // Velocities as the step began: contacts report the speed of the impact, not what
     // the solver left of it.
@@ -130,6 +134,7 @@ struct WorldState {
     void removeObject(btCollisionObject* o);
     void rebuildBody(BodyRec& b); // compound, mass, centre of mass; keeps the pose
     void placeStandalone(ColliderRec& c) const;
+    void placeStandalone(ColliderRec& c, const Pose& bodyPose) const;
     void syncFollowers(BodyRec& b);
     void applyDrag(BodyRec& b) const;
     void makeStandalone(ColliderRec& c);

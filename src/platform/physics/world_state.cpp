@@ -149,8 +149,17 @@ void WorldState::colliderGone(ColliderRec& c) {
 Pose WorldState::bodyPose(const BodyRec& b) const {
     if (!b.rigid)
         return b.pose;
-    Pose com = toPose(b.rigid->getWorldTransform());
-    return com * Pose{-b.com, glm::quat(1, 0, 0, 0)};
+    const btTransform& t = b.rigid->getWorldTransform();
+    BodyRec::PoseMemo& memo = b.poseMemo;
+    if (memo.valid && std::memcmp(&memo.from, &t, sizeof t) == 0 &&
+        std::memcmp(&memo.com, &b.com, sizeof b.com) == 0)
+        return memo.pose;
+    Pose com = toPose(t);
+    memo.pose = com * Pose{-b.com, glm::quat(1, 0, 0, 0)};
+    memo.from = t;
+    memo.com = b.com;
+    memo.valid = true;
+    return memo.pose;
 }
 
 void WorldState::placeStandalone(ColliderRec& c) const {

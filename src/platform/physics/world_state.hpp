@@ -60,6 +60,15 @@ struct BodyRec {
     BodyDesc desc;
     Pose pose;           // static bodies; the others read their rigid body
     glm::vec3 com{0.0f}; // centre of mass in the body's frame (dynamic, kinematic)
+    // The pose last read from the rigid body, and the transform and centre it came from:
+    // it is asked for several times a step in between moves.
+    struct PoseMemo {
+        btTransform from;
+        glm::vec3 com{0.0f};
+        Pose pose;
+        bool valid = false;
+    };
+    mutable PoseMemo poseMemo;
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty; // stands in while there is no solid collider

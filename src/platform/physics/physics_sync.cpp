@@ -391,14 +391,22 @@ void PhysicsSystem::pushWheelInputs() {
 }
 
 void PhysicsSystem::placeWheelVisuals() {
+    // A body's wheels come one after another: its set and pose are looked up once for all.
+    const Rigidbody* owner = nullptr;
+    WheelSet* set = nullptr;
+    Pose body;
     for (WheelCollider* w : wheels_) {
         GameObject* visual = w->visual.get();
         if (!visual || !w->body_)
             continue;
-        WheelSet* set = world_->wheels(w->body_->id_);
+        if (w->body_ != owner) {
+            owner = w->body_;
+            set = world_->wheels(owner->id_);
+            if (set)
+                body = world_->bodyPose(owner->id_);
+        }
         if (!set || w->index_ >= set->size())
             continue;
-        const Pose body = world_->bodyPose(w->body_->id_);
         Transform& t = visual->transform();
         if (!w->hasVisualBase_) {
             // Whatever turn the drawn wheel has against the body is its own (a cylinder

@@ -56,6 +56,7 @@ void WorldState::rebuildBody(BodyRec& b) {
     if (!b.moving())
         return;
     unpark(b);
+    b.followersPlaced = false; // the centre of mass may move under the same transform
     Pose pose = b.rigid ? bodyPose(b) : b.desc.pose;
     btVector3 lin(0, 0, 0), ang(0, 0, 0);
     if (b.rigid) {

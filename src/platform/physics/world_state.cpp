@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/bt_convert.hpp"
 #include "platform/physics/dynamics_world.hpp"
@@ -148,23 +149,48 @@ void WorldState::colliderGone(ColliderRec& c) {
 Pose WorldState::bodyPose(const BodyRec& b) const {
     if (!b.rigid)
         return b.pose;
-    Pose com = toPose(b.rigid->getWorldTransform());
-    return com * Pose{-b.com, glm::quat(1, 0, 0, 0)};
+    const btTransform& t = b.rigid->getWorldTransform();
+    BodyRec::PoseMemo& memo = b.poseMemo;
+    if (memo.valid && std::memcmp(&memo.from, &t, sizeof t) == 0 &&
+        std::memcmp(&memo.com, &b.com, sizeof b.com) == 0)
+        return memo.pose;
+    Pose com = toPose(t);
+    memo.pose = com * Pose{-b.com, glm::quat(1, 0, 0, 0)};
+    memo.from = t;
+    memo.com = b.com;
+    memo.valid = true;
+    return memo.pose;
 }
 
 void WorldState::placeStandalone(ColliderRec& c) const {
     if (!c.object)
         return;
-    c.object->setWorldTransform(toBt(bodyPose(*c.body) * c.desc.local));
+    c.body->followersPlaced = false;
+    placeStandalone(c, bodyPose(*c.body));
+}
+
+void WorldState::placeStandalone(ColliderRec& c, const Pose& bodyPose) const {
+    c.object->setWorldTransform(toBt(bodyPose * c.desc.local));
     c.object->setInterpolationWorldTransform(c.object->getWorldTransform());
     if (c.object->getBroadphaseHandle())
         world->updateSingleAabb(c.object.get());
 }
 
+// A body that has not moved since (to the bit) leaves its followers where they are: their
+// boxes would come out the same, and as they never sleep Bullet boxes them again in the
+// step all the same, so the broadphase ends the step as it would have.
 void WorldState::syncFollowers(BodyRec& b) {
+    if (b.rigid && b.followersPlaced &&
+        std::memcmp(&b.followersAt, &b.rigid->getWorldTransform(), sizeof(btTransform)) == 0)
+        return;
+    const Pose pose = bodyPose(b);
     for (ColliderRec* c : b.colliders)
         if (c->object && c->object->getBroadphaseHandle())
-            placeStandalone(*c);
+            placeStandalone(*c, pose);
+    if (b.rigid) {
+        b.followersAt = b.rigid->getWorldTransform();
+        b.followersPlaced = true;
+    }
 }
 
 void WorldState::makeStandalone(ColliderRec& c) {
@@ -200,6 +226,7 @@ void WorldState::makeStandalone(ColliderRec& c) {
 void WorldState::dropStandalone(ColliderRec& c) {
     if (!c.object)
         return;
+    c.body->followersPlaced = false;
     removeObject(c.object.get());
     c.object.reset();
     --c.body->followers;

@@ -60,6 +60,15 @@ struct BodyRec {
     BodyDesc desc;
     Pose pose;           // static bodies; the others read their rigid body
     glm::vec3 com{0.0f}; // centre of mass in the body's frame (dynamic, kinematic)
+    // The pose last read from the rigid body, and the transform and centre it came from:
+    // it is asked for several times a step in between moves.
+    struct PoseMemo {
+        btTransform from;
+        glm::vec3 com{0.0f};
+        Pose pose;
+        bool valid = false;
+    };
+    mutable PoseMemo poseMemo;
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty; // stands in while there is no solid collider
@@ -67,6 +76,10 @@ struct BodyRec {
     std::vector<ColliderRec*> colliders; // creation order
     std::vector<ColliderRec*> children;  // compound child index -> collider
     int followers = 0;                   // colliders that are objects of their own
+    // The transform the followers were last placed from, valid while none of them was
+    // placed or changed on its own since.
+    btTransform followersAt;
+    bool followersPlaced = false;
     std::unique_ptr<WheelSet> wheels;
     // Velocities as the step began: contacts report the speed of the impact, not what
     // the solver left of it.
@@ -130,6 +143,7 @@ struct WorldState {
     void removeObject(btCollisionObject* o);
     void rebuildBody(BodyRec& b); // compound, mass, centre of mass; keeps the pose
     void placeStandalone(ColliderRec& c) const;
+    void placeStandalone(ColliderRec& c, const Pose& bodyPose) const;
     void syncFollowers(BodyRec& b);
     void applyDrag(BodyRec& b) const;
     void makeStandalone(ColliderRec& c);

@@ -115,6 +115,10 @@ class VehicleController : public Component {
     bool starting_ = false;
     Ref<Trailer> trailer_;
     mutable std::vector<WheelCollider*> wheels_; // refilled on every use
+    struct WheelRole {
+        bool driven = false, handbraked = false, steering = false;
+    };
+    std::vector<WheelRole> roles_; // of wheels_, refilled by every drive step
     mutable Ref<Rigidbody> body_;                // looked up again once it reads null
 };
 

@@ -67,15 +67,19 @@ void VehicleController::drive(float dt) {
     const std::vector<WheelCollider*>& wheels = allWheels();
     if (wheels.empty())
         return;
+    // Each list is searched once per wheel: every lookup in one goes through the object table.
+    roles_.resize(wheels.size());
     int driven = 0, handbraked = 0;
     float rearZ = 0.0f;
     int rear = 0;
-    for (WheelCollider* w : wheels) {
-        if (contains(drivenWheels, w))
-            ++driven;
-        if (contains(handbrakeWheels, w))
-            ++handbraked;
-        if (!contains(steeringWheels, w)) {
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        WheelCollider* w = wheels[i];
+        WheelRole& role = roles_[i];
+        role = {contains(drivenWheels, w), contains(handbrakeWheels, w),
+                contains(steeringWheels, w)};
+        driven += role.driven;
+        handbraked += role.handbraked;
+        if (!role.steering) {
             rearZ += w->positionInBody().z;
             ++rear;
         }
@@ -86,12 +90,14 @@ void VehicleController::drive(float dt) {
     // Ackermann: every steered wheel points along its circle about one centre on the line
     // of the fixed wheels; steerAngle_ is the angle at the truck's centre line.
     const float angle = glm::radians(steerAngle_);
-    for (WheelCollider* w : wheels) {
-        w->motorForce = contains(drivenWheels, w) && driven > 0 ? driveForce / driven : 0.0f;
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        WheelCollider* w = wheels[i];
+        const WheelRole& role = roles_[i];
+        w->motorForce = role.driven && driven > 0 ? driveForce / driven : 0.0f;
         w->brakeForce = brake / static_cast<float>(wheels.size());
-        if (handbrake_ && contains(handbrakeWheels, w) && handbraked > 0)
+        if (handbrake_ && role.handbraked && handbraked > 0)
             w->brakeForce += handbrakePower / handbraked;
-        if (!contains(steeringWheels, w)) {
+        if (!role.steering) {
             w->steerAngle = 0.0f;
             continue;
         }

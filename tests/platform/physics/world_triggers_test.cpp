@@ -95,6 +95,66 @@ TEST(PhysicsTriggers, ChildTriggerFollowsItsDynamicBody) {
     EXPECT_GT(w.bodyPose(sled).position.z, 8.0f);
 }
 
+// A body standing still leaves its triggers where they are from step to step; whatever the
+// game changes on it must still carry the trigger onto the post.
+struct StillBodyCase {
+    const char* name;
+    void (*act)(PhysicsWorld&, BodyId body, ColliderId trigger);
+};
+
+class PhysicsStillBodyTrigger : public ::testing::TestWithParam<StillBodyCase> {};
+
+TEST_P(PhysicsStillBodyTrigger, FindsThePostOnceTheGameMovesIt) {
+    PhysicsWorld w;
+    addStaticBox(w, {3, 1, 0}, {1, 1, 1}); // collider 1
+    BodyDesc k;
+    k.kind = BodyKind::Kinematic;
+    k.pose.position = {0, 1, 0};
+    BodyId still = w.createBody(k);
+    ColliderDesc sensor;
+    sensor.shape = ShapeDesc::sphere(0.4f);
+    sensor.isTrigger = true;
+    ColliderId trigger = w.addCollider(still, sensor); // collider 2
+    TriggerLog log;
+    for (int i = 0; i < 30; ++i) {
+        w.step();
+        log.read(w.events());
+    }
+    ASSERT_TRUE(log.lines.empty());
+    GetParam().act(w, still, trigger);
+    for (int i = 0; i < 2; ++i) {
+        w.step();
+        log.read(w.events());
+    }
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"enter 1-2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsStillBodyTrigger,
+    ::testing::Values(
+        StillBodyCase{"localPose",
+                      [](PhysicsWorld& w, BodyId, ColliderId c) {
+                          w.setColliderLocalPose(c, Pose{{3, 0, 0}});
+                      }},
+        StillBodyCase{"shape",
+                      [](PhysicsWorld& w, BodyId, ColliderId c) {
+                          w.setColliderShape(c, ShapeDesc::sphere(2.8f));
+                      }},
+        StillBodyCase{"teleport",
+                      [](PhysicsWorld& w, BodyId b, ColliderId) {
+                          w.setBodyPose(b, Pose{{3, 1, 0}});
+                      }},
+        StillBodyCase{"glide",
+                      [](PhysicsWorld& w, BodyId b, ColliderId) {
+                          w.moveKinematic(b, Pose{{3, 1, 0}});
+                      }},
+        StillBodyCase{"centreOfMass", [](PhysicsWorld& w, BodyId b, ColliderId c) {
+                          // Not a move of the body, but its colliders are laid out afresh.
+                          w.setCentreOfMass(b, glm::vec3(-2, 0, 0));
+                          w.setColliderLocalPose(c, Pose{{3, 0, 0}});
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RemovalCase {
     const char* name;
     void (*act)(PhysicsWorld&, BodyId body, ColliderId collider);

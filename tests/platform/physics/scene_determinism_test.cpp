@@ -4,24 +4,14 @@
 
 #include "physics_probes.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "world_test_util.hpp"
 
 namespace hb {
 namespace {
 
-struct Hash {
-    uint64_t h = 1469598103934665603ull;
-    void add(const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ b[i]) * 1099511628211ull;
-    }
-    void add(const Transform& t) {
-        const glm::vec3 p = t.position();
-        const glm::quat q = t.rotation();
-        add(&p, sizeof p);
-        add(&q, sizeof q);
-    }
-};
+void addTransform(test::RunHash& hash, const Transform& t) {
+    hash.add(Pose{t.position(), t.rotation()});
+}
 
 // The sled pushed through the gate into the post, the load dropped on the lift, the
 // game moving the gate once on the way; every pose of every frame and every call.
@@ -33,7 +23,7 @@ uint64_t sceneRun() {
     std::string error;
     EXPECT_TRUE(e.loadSceneFile(std::string(HB_FIXTURE_DIR) + "/physics/scenes/bodies.json", "bodies", &error)) << error;
     Scene& s = *e.scene();
-    Hash hash;
+    test::RunHash hash;
     for (int frame = 0; frame < 360; ++frame) {
         if (frame == 18)
             s.findByPath("/Sled")->getComponent<Rigidbody>()->setVelocity({0, 0, 5});
@@ -41,7 +31,7 @@ uint64_t sceneRun() {
             s.findByPath("/Gate")->transform().setPosition({0, 1, 2});
         e.runFrame(1.0 / 60.0);
         for (const char* p : {"/Sled", "/Sled/Nose", "/Load", "/Lift"})
-            hash.add(s.findByPath(p)->transform());
+            addTransform(hash, s.findByPath(p)->transform());
     }
     for (const std::string& c : test::physicsCalls())
         hash.add(c.data(), c.size());

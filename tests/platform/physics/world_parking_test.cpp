@@ -136,11 +136,12 @@ TEST(ParkedBodies, TheSameRunTwiceGivesTheSameBits) {
 }
 
 // A cone standing in a trigger, left five seconds to come to rest.
-struct ConeInTrigger {
+class ParkedConeInATrigger : public ::testing::Test {
+  protected:
     PhysicsWorld w;
     BodyId cone;
     TriggerLog log;
-    ConeInTrigger() {
+    ParkedConeInATrigger() {
         addGround(w);
         addStaticBox(w, {0, 0.5f, 0}, {3, 1, 3}, true);
         cone = addCone(w, {0, 0.0f, 0});
@@ -149,11 +150,7 @@ struct ConeInTrigger {
 };
 
 // A parked cone inside a trigger: a stay every step while parked, no exit until it is pushed.
-TEST(ParkedBodies, AConeParkedInATriggerStaysInsideUntilPushedOut) {
-    ConeInTrigger t;
-    PhysicsWorld& w = t.w;
-    const BodyId cone = t.cone;
-    TriggerLog& log = t.log;
+TEST_F(ParkedConeInATrigger, AConeParkedInATriggerStaysInsideUntilPushedOut) {
     ASSERT_TRUE(w.bodyParked(cone));
     const int staysBefore = log.stays;
     stepFor(w, 10.0f, &log);
@@ -169,11 +166,7 @@ TEST(ParkedBodies, AConeParkedInATriggerStaysInsideUntilPushedOut) {
 
 // Steps stepped without tracking may carry a cone out of a trigger and park it again
 // outside: the next tracked step must still see it gone.
-TEST(ParkedBodies, AConeParkedAgainDuringUntrackedStepsHasLeftItsTrigger) {
-    ConeInTrigger t;
-    PhysicsWorld& w = t.w;
-    const BodyId cone = t.cone;
-    TriggerLog& log = t.log;
+TEST_F(ParkedConeInATrigger, AConeParkedAgainDuringUntrackedStepsHasLeftItsTrigger) {
     ASSERT_TRUE(w.bodyParked(cone));
     w.setVelocity(cone, {0, 0, 4.0f}, {0, 0, 0});
     for (int i = 0; i < 400; ++i)

@@ -58,11 +58,7 @@ void strided(std::vector<uint32_t>& out, size_t first, size_t stride, size_t end
 } // namespace
 
 void PhysicsSystem::syncTransforms(bool allFields) {
-    takeParkChanges();
-    if (slotsStale_)
-        refreshSlots();
-    if (liveStale_)
-        refreshLive();
+    refreshSyncLists();
     // A parked body is left alone unless its object moved or its turn has come round: the
     // slots whose index matches the round in kParkedFieldRounds.
     const size_t turn = fieldRound_ % kParkedFieldRounds;
@@ -128,6 +124,15 @@ void PhysicsSystem::syncDueColliders(size_t turn, bool allFields) {
         syncCollider(*slot.collider);
         slot.stamp = slot.collider->poseStamp_;
     }
+}
+
+// The slot and live lists as the world's parked bodies and the scene's components now stand.
+void PhysicsSystem::refreshSyncLists() {
+    takeParkChanges();
+    if (slotsStale_)
+        refreshSlots();
+    if (liveStale_)
+        refreshLive();
 }
 
 void PhysicsSystem::refreshSlots() {
@@ -320,11 +325,7 @@ void PhysicsSystem::syncCollider(Collider& c) {
 }
 
 void PhysicsSystem::writeBack() {
-    takeParkChanges();
-    if (slotsStale_)
-        refreshSlots();
-    if (liveStale_)
-        refreshLive();
+    refreshSyncLists();
     for (uint32_t i : liveBodies_) {
         const BodySlot& slot = bodySlots_[i];
         if (slot.parked)

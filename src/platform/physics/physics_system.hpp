@@ -88,6 +88,7 @@ class PhysicsSystem : public System {
     // Asserts the registry's invariants (a no-op unless HB_ASSERTS is on).
     void validate() const;
     void syncTransforms(bool allFields);
+    void refreshSyncLists();
     void refreshSlots();
     void refreshLive();
     void takeParkChanges();

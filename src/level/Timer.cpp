@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-
 #include "platform/engine/engine.hpp"
 #include "platform/ui/widgets.hpp"
 
